@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Core/Math.h"
+
+namespace Engine {
+
+class Fields;
+
+/// A designer's function of one number: straight lines through its keys, level before the first and after
+/// the last. Written as [time, value] pairs in order of time: [[0, 0], [0.5, 0.2], [1, 1]].
+class Curve {
+public:
+    /// 0 for a curve without keys.
+    float Evaluate(float time) const;
+
+    friend void DescribeValue(Fields& fields, Curve& curve);
+
+private:
+    std::vector<Vec2> keys;
+};
+
+}  // namespace Engine
