@@ -1,0 +1,80 @@
+#include "Engine/Resources/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "Engine/Core/Immortal.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Resources/DataNode.h"
+#include "Engine/Resources/ObjectBuilder.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Engine::Resources {
+
+namespace {
+
+struct Library {
+    std::vector<std::filesystem::path> folders;  // In the order of searching.
+    std::map<std::string, std::optional<DataFile>, std::less<>> parsedFiles;
+};
+
+std::string FileNameOf(std::string_view path) {
+    return std::string(path) + ".yaml";
+}
+
+std::optional<DataFile> ReadAndParse(const std::filesystem::path& location, std::string name) {
+    const std::ifstream stream(location);
+    if (!stream) {
+        Log::Error("{0}: the file cannot be read", name);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return DataFile::Parse(std::move(name), text.str());
+}
+
+}  // namespace
+
+void Mount(const std::filesystem::path& folder) {
+    auto& folders = Immortal<Library>().folders;
+    folders.insert(folders.begin(), folder);
+}
+
+std::optional<std::filesystem::path> Locate(std::string_view fileName) {
+    for (const std::filesystem::path& folder : Immortal<Library>().folders) {
+        std::error_code ignored;
+        if (is_regular_file(folder / fileName, ignored)) return folder / fileName;
+    }
+    return std::nullopt;
+}
+
+bool Exists(std::string_view path) {
+    return Immortal<Library>().parsedFiles.contains(path) || Locate(FileNameOf(path));
+}
+
+const DataFile* Parse(std::string_view path) {
+    auto& parsedFiles = Immortal<Library>().parsedFiles;
+    auto entry = parsedFiles.find(path);
+    if (entry == parsedFiles.end()) {
+        const std::optional<std::filesystem::path> location = Locate(FileNameOf(path));
+        if (!location) return nullptr;
+        entry = parsedFiles.emplace(path, ReadAndParse(*location, FileNameOf(path))).first;
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+std::string_view NameIn(std::string_view path) {
+    return path.substr(path.find_last_of("/.") + 1);
+}
+
+Ref<Scene> LoadScene(std::string_view path) {
+    std::unique_ptr<SceneObject> content = ObjectBuilder::Build(path);
+    if (content) return Scene::Open(std::move(content));
+
+    if (!Exists(path)) Log::Error("There is no scene \"{0}\"", path);
+    return nullptr;
+}
+
+}  // namespace Engine::Resources

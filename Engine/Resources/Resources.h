@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "Engine/Core/Ref.h"
+
+namespace Engine {
+
+struct DataFile;
+class Scene;
+
+/// The designer's files, found by path: "Screens/PausePopupUI" is Screens/PausePopupUI.yaml in a mounted
+/// folder. Asset and Template load what is in them.
+namespace Resources {
+
+/// Adds a folder to search. Its files hide those of the same path in folders mounted earlier.
+void Mount(const std::filesystem::path& folder);
+
+/// Where a file is, by its path with the extension.
+std::optional<std::filesystem::path> Locate(std::string_view fileName);
+
+bool Exists(std::string_view path);
+
+/// Parses a file on first use and keeps it. Null when it is missing or, which is logged once, unreadable.
+const DataFile* Parse(std::string_view path);
+
+/// The last name in a path.
+std::string_view NameIn(std::string_view path);
+
+/// Loads a scene beside those already loaded. Logs an error and returns none when that is not possible.
+Ref<Scene> LoadScene(std::string_view path);
+
+}  // namespace Resources
+
+}  // namespace Engine
