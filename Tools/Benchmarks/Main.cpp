@@ -1,0 +1,19 @@
+#include <benchmark/benchmark.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Resources/Resources.h"
+
+int main(int argumentCount, char** arguments) {
+    using namespace Engine;
+
+    Log::Written.Add(Forever, [](const LogLine& line) {
+        if (line.level == LogLevel::Error) Log::Print(line);
+    });
+    Resources::Mount(BENCHMARK_RESOURCES);
+
+    benchmark::Initialize(&argumentCount, arguments);
+    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments)) return 1;
+    benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
