@@ -1,6 +1,8 @@
-# Adds every source file in and below the current folder to a target.
+# Adds every source file in and below the current folder to a target: kelvarn_add_sources(T [EXCEPT FILE...])
 function(kelvarn_add_sources target)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    cmake_parse_arguments(PARSE_ARGV 1 given "" "" EXCEPT)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    list(REMOVE_ITEM sources ${given_EXCEPT})
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 

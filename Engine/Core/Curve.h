@@ -12,8 +12,12 @@ class Fields;
 /// the last. Written as [time, value] pairs in order of time: [[0, 0], [0.5, 0.2], [1, 1]].
 class Curve {
 public:
+    Curve() = default;
+    Curve(std::initializer_list<Vec2> keys) : keys(keys) {}
+
     /// 0 for a curve without keys.
     float Evaluate(float time) const;
+    bool IsEmpty() const { return keys.empty(); }
 
     friend void DescribeValue(Fields& fields, Curve& curve);
 

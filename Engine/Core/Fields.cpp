@@ -10,15 +10,18 @@ namespace {
 
 template <class Vector>
 void DescribeVector(Fields& fields, Vector& vector) {
-    constexpr std::size_t Size = Vector::length();
-    const auto resize = [&](std::size_t size) {
-        if (size != Size) fields.Reject(Format("expected {0} numbers, found {1}", Size, size));
-        return size == Size;
-    };
-    fields.List(Size, resize, [&](std::size_t index) { fields.Value(vector[static_cast<int>(index)]); });
+    std::array<float, Vector::length()> numbers;
+    for (int axis = 0; axis < Vector::length(); ++axis) numbers[axis] = vector[axis];
+    DescribeValue(fields, numbers);
+    for (int axis = 0; axis < Vector::length(); ++axis) vector[axis] = numbers[axis];
 }
 
 }  // namespace
+
+bool Fields::ExpectCount(std::size_t expected, std::size_t found) {
+    if (found != expected) Reject(Format("expected {0} values, found {1}", expected, found));
+    return found == expected;
+}
 
 void Fields::List(std::size_t size, FunctionRef<bool(std::size_t)>,
                   FunctionRef<void(std::size_t)> describeElement) {
@@ -53,6 +56,10 @@ void DescribeValue(Fields& fields, Vec2& value) {
 }
 
 void DescribeValue(Fields& fields, Vec3& value) {
+    DescribeVector(fields, value);
+}
+
+void DescribeValue(Fields& fields, Vec4& value) {
     DescribeVector(fields, value);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,6 +80,9 @@ public:
 
     virtual void Record(FunctionRef<void()> describeFields) { describeFields(); }
 
+    /// Whether the data gives a single value where a list would give one for each axis or side.
+    virtual bool IsShorthand() { return false; }
+
     /// Opens a value that can be none. Returns whether there is, or from now on shall be, one to describe.
     virtual bool Nullable(bool isSet) { return isSet; }
 
@@ -84,6 +90,9 @@ public:
 
     /// Reports that the value just read is not acceptable.
     virtual void Reject(std::string_view /*problem*/) {}
+
+    /// Rejects a list of another length than the expected one.
+    bool ExpectCount(std::size_t expected, std::size_t found);
 
     /// The file, line and field being read, for an error that can only be found later.
     virtual std::string Where() const { return {}; }
@@ -115,6 +124,25 @@ void DescribeValue(Fields& fields, float& value);
 void DescribeValue(Fields& fields, std::string& value);
 void DescribeValue(Fields& fields, Vec2& value);
 void DescribeValue(Fields& fields, Vec3& value);
+void DescribeValue(Fields& fields, Vec4& value);
+
+/// A row of values that designer data gives one by one, or as one for all: `scale: 2`.
+template <class T>
+void DescribeRow(Fields& fields, std::span<T> values) {
+    if (fields.IsShorthand()) {
+        DescribeValue(fields, values[0]);
+        std::ranges::fill(values, values[0]);
+        return;
+    }
+    fields.List(
+        values.size(), [&](std::size_t size) { return fields.ExpectCount(values.size(), size); },
+        [&](std::size_t index) { DescribeValue(fields, values[index]); });
+}
+
+template <class T, std::size_t Size>
+void DescribeValue(Fields& fields, std::array<T, Size>& values) {
+    DescribeRow<T>(fields, values);
+}
 
 template <Enumeration T>
 void DescribeValue(Fields& fields, T& value) {
@@ -136,6 +164,13 @@ void DescribeValue(Fields& fields, std::vector<T>& list) {
         return true;
     };
     fields.List(list.size(), resize, [&](std::size_t index) { DescribeValue(fields, list[index]); });
+}
+
+/// A value that may be left open. Describe it as Optional.
+template <class T>
+void DescribeValue(Fields& fields, std::optional<T>& value) {
+    if (!fields.Nullable(value.has_value())) return value.reset();
+    DescribeValue(fields, value ? *value : value.emplace());
 }
 
 /// A record that lists and views share by identity. It is stored like any other record.

@@ -1,6 +1,5 @@
 #include "Engine/Core/Format.h"
 
-#include <charconv>
 #include <optional>
 #include <span>
 
@@ -10,19 +9,11 @@ namespace Engine {
 
 namespace {
 
-/// A placeholder's index or count of digits.
-std::optional<std::size_t> ParseSmallNumber(std::string_view text) {
-    std::uint8_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
-
 template <class T>
 std::optional<std::string> Styled(T value, std::string_view style) {
     if (style.empty()) return fmt::format("{}", value);
 
-    const std::optional<std::size_t> digits = ParseSmallNumber(style.substr(1));
+    const std::optional<std::size_t> digits = ParseNumber<std::uint8_t>(style.substr(1));
     if (!digits) return std::nullopt;
     if constexpr (std::is_integral_v<T>) {
         if (style[0] == 'D') return fmt::format("{:0{}}", value, *digits + (value < 0 ? 1 : 0));
@@ -36,7 +27,7 @@ std::optional<std::string> Styled(T value, std::string_view style) {
 /// The text for what stands between two braces, if that is a placeholder.
 std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArgument> arguments) {
     const std::size_t colon = placeholder.find(':');
-    const std::optional<std::size_t> index = ParseSmallNumber(placeholder.substr(0, colon));
+    const std::optional<std::size_t> index = ParseNumber<std::uint8_t>(placeholder.substr(0, colon));
     if (!index || *index >= arguments.size()) return std::nullopt;
 
     const std::string_view style = colon == std::string_view::npos ? "" : placeholder.substr(colon + 1);

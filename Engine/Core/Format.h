@@ -1,8 +1,11 @@
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +39,16 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... arguments) {
     return FormatList(pattern, {FormatArgument(arguments)...});
+}
+
+/// The finite number that is the whole text, if it fits the type.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
 }
 
 }  // namespace Engine

@@ -31,6 +31,10 @@ Quat LookRotation(Vec3 direction) {
     return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
+Quat FromToRotation(Vec3 from, Vec3 to) {
+    return Normalized(from) == Vec3() || Normalized(to) == Vec3() ? Quat() : Quat(from, to);
+}
+
 Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }

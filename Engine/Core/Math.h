@@ -26,6 +26,33 @@ struct Ray {
     Vec3 direction;
 };
 
+/// An upright rectangle from its lower left to its upper right corner.
+struct Area {
+    Vec2 min;
+    Vec2 max;
+
+    bool operator==(const Area&) const = default;
+
+    Vec2 Size() const { return max - min; }
+    Vec2 At(Vec2 shares) const { return min + Size() * shares; }
+    Vec2 Center() const { return At(Vec2(0.5f)); }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
+    }
+    Area Intersection(const Area& other) const {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
+    Area Grown(float margin) const { return {min - margin, max + margin}; }
+
+    /// An area of that size, which sits in this one where `alignment` says: 0 is left or low, 1 right or
+    /// high.
+    Area Place(Vec2 size, Vec2 alignment) const {
+        const Vec2 corner = At(alignment) - size * alignment;
+        return {corner, corner + size};
+    }
+};
+
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
@@ -54,6 +81,9 @@ Quat AngleAxis(float degrees, Vec3 axis);
 
 /// The rotation whose forward is the direction and whose top points upward; none for a zero direction.
 Quat LookRotation(Vec3 direction);
+
+/// The shortest turn that takes one direction to another.
+Quat FromToRotation(Vec3 from, Vec3 to);
 
 /// Turns along the shorter arc; t is clamped to 0..1.
 Quat Slerp(Quat from, Quat to, float t);

@@ -22,6 +22,13 @@ Vec2 RandomGenerator::InsideUnitCircle() {
     return std::sqrt(Value()) * Vec2(std::cos(angle), std::sin(angle));
 }
 
+Vec3 RandomGenerator::InsideUnitSphere() {
+    while (true) {
+        const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (glm::dot(point, point) <= 1) return point;
+    }
+}
+
 // A counter with an odd step visits every 64-bit value; folding and multiplying hides the pattern, also
 // between neighbouring seeds.
 std::uint32_t RandomGenerator::NextBits() {

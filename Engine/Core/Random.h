@@ -21,6 +21,7 @@ public:
     float Value();
 
     Vec2 InsideUnitCircle();
+    Vec3 InsideUnitSphere();
 
 private:
     std::uint32_t NextBits();
@@ -28,8 +29,11 @@ private:
     std::uint64_t state = 0;
 };
 
-/// The generator of the game's rules, seeded by the host. What is merely drawn keeps a generator of its
-/// own, so that a run takes the same course with drawing and without.
+/// The generator of the game's rules, seeded by the host. What is merely seen never draws from it, so
+/// that a run takes the same course with drawing and without.
 inline constinit RandomGenerator Random;
+
+/// The generator of particles and lightning.
+inline constinit RandomGenerator VisualRandom;
 
 }  // namespace Engine

@@ -1,8 +1,5 @@
 #include "Engine/Navigation/NavigationAgent.h"
 
-#include <vector>
-
-#include "Engine/Core/Immortal.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Navigation/WalkableArea.h"
 
@@ -14,10 +11,6 @@ const ComponentRegistration<NavigationAgent> registration;
 
 /// Slower than this, an agent is being jostled rather than walking, and keeps its heading.
 constexpr float SlowestWalk = 0.1f;
-
-std::vector<NavigationAgent*>& EnabledAgents() {
-    return Immortal<std::vector<NavigationAgent*>>();
-}
 
 }  // namespace
 
@@ -42,22 +35,22 @@ void NavigationAgent::AdvanceAll() {
     const Ref<Crowd> current = WalkableArea::CurrentCrowd();
     if (!current || Time::Delta() <= 0) return;
 
-    for (NavigationAgent* agent : EnabledAgents()) {
+    for (NavigationAgent* agent : Roster<NavigationAgent>::Members()) {
         const bool wasMovedByScript = glm::distance(agent->Position(), agent->lastPosition) > 1e-3f;
         if (agent->crowd != current || wasMovedByScript) agent->JoinCrowd();
     }
     current->Advance(Time::Delta());
-    for (NavigationAgent* agent : EnabledAgents()) {
+    for (NavigationAgent* agent : Roster<NavigationAgent>::Members()) {
         if (agent->crowd) agent->FollowWalker();
     }
 }
 
 void NavigationAgent::OnEnable() {
-    EnabledAgents().push_back(this);
+    roster.Join(*this);
 }
 
 void NavigationAgent::OnDisable() {
-    std::erase(EnabledAgents(), this);
+    roster.Leave();
     LeaveCrowd();
 }
 

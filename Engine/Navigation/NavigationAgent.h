@@ -4,6 +4,7 @@
 
 #include "Engine/Navigation/Crowd.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Roster.h"
 
 namespace Engine {
 
@@ -39,6 +40,7 @@ private:
     float acceleration = 8;
     float turnRate = 8;  // The share of a turn made in a second, as a factor of the frame time.
 
+    Roster<NavigationAgent> roster;
     std::optional<Vec3> destination;
     Ref<Crowd> crowd;  // None while it is not in one.
     Crowd::WalkerId walker = 0;

@@ -1,23 +1,11 @@
 #include "Engine/Resources/DataReader.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "Engine/Core/Format.h"
 #include "Engine/Resources/ObjectLookup.h"
 
 namespace Engine {
-
-namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 DataReader::DataReader(const DataFile& file, const DataNode& start, Surroundings surroundings)
     : file(file), surroundings(surroundings), levels{{&start}} {
@@ -30,13 +18,13 @@ void DataReader::Value(bool& value) {
 }
 
 void DataReader::Value(std::int64_t& value) {
-    std::int64_t number = 0;
-    if (Expect(ParseNumber(Current().text, number), "a whole number")) value = number;
+    const std::optional<std::int64_t> number = ParseNumber<std::int64_t>(Current().text);
+    if (Expect(number.has_value(), "a whole number")) value = *number;
 }
 
 void DataReader::Value(float& value) {
-    float number = 0;
-    if (Expect(ParseNumber(Current().text, number) && std::isfinite(number), "a number")) value = number;
+    const std::optional<float> number = ParseNumber<float>(Current().text);
+    if (Expect(number.has_value(), "a number")) value = *number;
 }
 
 void DataReader::Value(std::string& value) {
@@ -82,6 +70,10 @@ void DataReader::Record(FunctionRef<void()> describeFields) {
         file.Report(record.items[index].line, path.Spell(), "there is no such field");
         path.Pop();
     }
+}
+
+bool DataReader::IsShorthand() {
+    return Current().kind == DataNode::Kind::Scalar;
 }
 
 bool DataReader::Nullable(bool) {

@@ -33,6 +33,7 @@ public:
     void List(std::size_t size, FunctionRef<bool(std::size_t)> resize,
               FunctionRef<void(std::size_t)> describeElement) override;
     void Record(FunctionRef<void()> describeFields) override;
+    bool IsShorthand() override;
     bool Nullable(bool isSet) override;
     void SceneReference(Tracked*& target, const SceneTarget& type) override;
     void Reject(std::string_view problem) override;

@@ -11,17 +11,6 @@
 
 namespace Engine {
 
-namespace {
-
-Component& ComponentOfType(SceneObject& object, const ComponentType& type) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (&object.ComponentAt(i).GetComponentType() == &type) return object.ComponentAt(i);
-    }
-    return object.Add(type);
-}
-
-}  // namespace
-
 std::unique_ptr<SceneObject> ObjectBuilder::Build(std::string_view path) {
     const DataFile* const file = Resources::Parse(path);
     if (!file) return nullptr;
@@ -69,12 +58,12 @@ void ObjectBuilder::ApplyEntry(const DataNode& entry, SceneObject& object) {
     } else if (entry.key == "active") {
         object.SetActive(Read(entry, object.IsActiveSelf()));
     } else if (entry.key == "position") {
-        transform.SetLocalPosition(Read(entry, transform.LocalPosition()));
+        const bool isFlat = entry.items.size() == 2;
+        transform.SetLocalPosition(isFlat ? Vec3(Read(entry, Vec2()), 0) : Read(entry, Vec3()));
     } else if (entry.key == "rotation") {
         transform.SetLocalRotation(FromEuler(Read(entry, Vec3())));
     } else if (entry.key == "scale") {
-        const bool isUniform = entry.kind == DataNode::Kind::Scalar;
-        transform.SetLocalScale(isUniform ? Vec3(Read(entry, 1.0f)) : Read(entry, Vec3(1)));
+        transform.SetLocalScale(Read(entry, Vec3(1)));
     } else {
         Report(entry, "there is no such field");
     }
@@ -122,7 +111,7 @@ void ObjectBuilder::ApplyComponent(const DataNode& entry, SceneObject& object) {
     if (!type) return Report(entry, "there is no such component");
 
     OpenFile& open = openFiles.back();
-    open.settings.push_back({&ComponentOfType(object, *type), open.file, &entry});
+    open.settings.push_back({&object.FindOrAdd(*type), open.file, &entry});
 }
 
 void ObjectBuilder::ReadSettings(const Settings& settings, SceneObject& fileRoot) {

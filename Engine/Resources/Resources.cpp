@@ -24,15 +24,13 @@ std::string FileNameOf(std::string_view path) {
     return std::string(path) + ".yaml";
 }
 
-std::optional<DataFile> ReadAndParse(const std::filesystem::path& location, std::string name) {
-    const std::ifstream stream(location);
-    if (!stream) {
-        Log::Error("{0}: the file cannot be read", name);
-        return std::nullopt;
+/// Where a file is, by its path with the extension.
+std::optional<std::filesystem::path> Locate(std::string_view fileName) {
+    for (const std::filesystem::path& folder : Immortal<Library>().folders) {
+        std::error_code ignored;
+        if (is_regular_file(folder / fileName, ignored)) return folder / fileName;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return DataFile::Parse(std::move(name), text.str());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -42,25 +40,33 @@ void Mount(const std::filesystem::path& folder) {
     folders.insert(folders.begin(), folder);
 }
 
-std::optional<std::filesystem::path> Locate(std::string_view fileName) {
-    for (const std::filesystem::path& folder : Immortal<Library>().folders) {
-        std::error_code ignored;
-        if (is_regular_file(folder / fileName, ignored)) return folder / fileName;
+bool HasFile(std::string_view fileName) {
+    return Locate(fileName).has_value();
+}
+
+std::optional<std::string> ReadFile(std::string_view fileName) {
+    const std::ifstream stream(Locate(fileName).value_or(""), std::ios::binary);
+    if (!stream) {
+        Log::Error("{0}: the file cannot be read", fileName);
+        return std::nullopt;
     }
-    return std::nullopt;
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
 }
 
 bool Exists(std::string_view path) {
-    return Immortal<Library>().parsedFiles.contains(path) || Locate(FileNameOf(path));
+    return Immortal<Library>().parsedFiles.contains(path) || HasFile(FileNameOf(path));
 }
 
 const DataFile* Parse(std::string_view path) {
     auto& parsedFiles = Immortal<Library>().parsedFiles;
     auto entry = parsedFiles.find(path);
     if (entry == parsedFiles.end()) {
-        const std::optional<std::filesystem::path> location = Locate(FileNameOf(path));
-        if (!location) return nullptr;
-        entry = parsedFiles.emplace(path, ReadAndParse(*location, FileNameOf(path))).first;
+        const std::string fileName = FileNameOf(path);
+        if (!HasFile(fileName)) return nullptr;
+        const std::optional<std::string> text = ReadFile(fileName);
+        entry = parsedFiles.emplace(path, text ? DataFile::Parse(fileName, *text) : std::nullopt).first;
     }
     return entry->second ? &*entry->second : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "Engine/Core/Ref.h"
@@ -18,8 +19,9 @@ namespace Resources {
 /// Adds a folder to search. Its files hide those of the same path in folders mounted earlier.
 void Mount(const std::filesystem::path& folder);
 
-/// Where a file is, by its path with the extension.
-std::optional<std::filesystem::path> Locate(std::string_view fileName);
+/// These two take any file, by its path with the extension. Reading logs an error when it fails.
+bool HasFile(std::string_view fileName);
+std::optional<std::string> ReadFile(std::string_view fileName);
 
 bool Exists(std::string_view path);
 

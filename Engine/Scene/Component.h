@@ -76,6 +76,10 @@ protected:
     /// Only on a component that had its OnCreate.
     virtual void OnDestroy() {}
 
+    /// For the engine's widgets: it has been added to an object, or that has a new parent or sibling index.
+    /// Unlike the hooks above it also comes outside a scene, possibly before the fields are set.
+    virtual void OnPlaceInHierarchyChanged() {}
+
 private:
     friend class Lifecycle;
     friend class SceneObject;

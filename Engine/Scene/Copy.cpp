@@ -31,7 +31,9 @@ private:
 
         for (std::size_t i = 0; i < original.ComponentCount(); ++i) {
             Component& from = original.ComponentAt(i);
-            Component& to = copy->Add(from.GetComponentType());
+            // A component may have brought the next one along, as a widget does its rectangle.
+            Component& to =
+                i < copy->ComponentCount() ? copy->ComponentAt(i) : copy->Add(from.GetComponentType());
             to.SetEnabled(from.IsEnabled());
             components.push_back({&from, &to});
         }

@@ -46,7 +46,7 @@ Scene& Scene::Persistent() {
 Scene& Scene::MakeSceneOf(SceneObject& content) {
     content.isContainer = true;
     for (std::unique_ptr<SceneObject>& child : std::exchange(content.children, {})) {
-        content.Adopt(std::move(child), Keep::Local);
+        content.Adopt(std::move(child));
     }
     return *content.Add<Scene>();
 }

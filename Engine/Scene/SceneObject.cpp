@@ -15,7 +15,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Placement& placemen
 Ref<SceneObject> SceneObject::Spawn(std::unique_ptr<SceneObject> object, const Placement& placement) {
     SceneObject& spawned = *object;
     SceneObject& holder = placement.parent ? **placement.parent : Scene::Active().Object();
-    holder.Adopt(std::move(object), Keep::Local);
+    holder.Adopt(std::move(object));
     if (placement.position) spawned.transform.SetPosition(*placement.position);
     if (placement.rotation) spawned.transform.SetRotation(*placement.rotation);
     Lifecycle::UpdateActive(spawned);
@@ -60,10 +60,19 @@ void SceneObject::SetParent(SceneObject& newParent, Keep keep) {
     if (newParent.isBeingDestroyed) return Destroy();
     if (&newParent == parent) return;
 
+    const Vec3 position = transform.Position();
+    const Quat rotation = transform.Rotation();
+    const Vec3 scale = transform.Scale();
+
     const auto place = parent->children.begin() + SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*place);
     parent->children.erase(place);
-    newParent.Adopt(std::move(self), keep);
+    newParent.Adopt(std::move(self));
+    if (keep == Keep::World) {
+        transform.SetPosition(position);
+        transform.SetRotation(rotation);
+        transform.SetScale(scale);
+    }
     Lifecycle::UpdateActive(*this);
 }
 
@@ -77,7 +86,7 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 
 SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     SceneObject& added = *child;
-    Adopt(std::move(child), Keep::Local);
+    Adopt(std::move(child));
     Lifecycle::UpdateActive(added);
     return added;
 }
@@ -98,6 +107,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    AnnounceNewPlace();
 }
 
 void SceneObject::MoveToLastSibling() {
@@ -108,9 +118,15 @@ Component& SceneObject::Add(const ComponentType& type) {
     Component& component = *components.emplace_back(type.create());
     component.object = this;
     component.componentType = &type;
+    component.OnPlaceInHierarchyChanged();
     Lifecycle::Create(component);
     Lifecycle::UpdateRunning(component);
     return component;
+}
+
+Component& SceneObject::FindOrAdd(const ComponentType& type) {
+    const auto found = std::ranges::find(components, &type, &Component::componentType);
+    return found == components.end() ? Add(type) : **found;
 }
 
 bool SceneObject::VisitComponents(Search search, FunctionRef<bool(Component&)> visitor) const {
@@ -124,16 +140,16 @@ std::size_t SceneObject::Count() {
     return Scene::World().CountWithDescendants();
 }
 
-void SceneObject::Adopt(std::unique_ptr<SceneObject> child, Keep keep) {
-    const Transform* const space = isContainer ? nullptr : &transform;
-    if (keep == Keep::World) {
-        child->transform.SetParentKeepingWorld(space);
-    } else {
-        child->transform.SetParent(space);
-    }
-    child->parent = this;
-    child->isBeingDestroyed = isBeingDestroyed;
-    children.push_back(std::move(child));
+void SceneObject::Adopt(std::unique_ptr<SceneObject> newChild) {
+    SceneObject& child = *children.emplace_back(std::move(newChild));
+    child.parent = this;
+    child.isBeingDestroyed = isBeingDestroyed;
+    child.transform.SetParent(isContainer ? nullptr : &transform);
+    child.AnnounceNewPlace();
+}
+
+void SceneObject::AnnounceNewPlace() {
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnPlaceInHierarchyChanged();
 }
 
 std::size_t SceneObject::CountWithDescendants() const {

@@ -81,6 +81,9 @@ public:
     }
     Component& Add(const ComponentType& type);
 
+    /// The component of exactly that class, which is added if there is none.
+    Component& FindOrAdd(const ComponentType& type);
+
     std::size_t ComponentCount() const { return components.size(); }
     Component& ComponentAt(std::size_t index) const { return *components.at(index); }
 
@@ -110,10 +113,17 @@ private:
 
     template <class T>
     static Ref<T> Cast(Component& component) {
-        return {dynamic_cast<T*>(&component), component};
+        if constexpr (std::is_final_v<T>) {
+            // Far quicker than a cast, which drawing and layout would do thousands of times a frame.
+            const bool isMatch = component.componentType == &Component::TypeOf<T>();
+            return {isMatch ? static_cast<T*>(&component) : nullptr, component};
+        } else {
+            return {dynamic_cast<T*>(&component), component};
+        }
     }
 
-    void Adopt(std::unique_ptr<SceneObject> child, Keep keep);
+    void Adopt(std::unique_ptr<SceneObject> newChild);
+    void AnnounceNewPlace();
     std::size_t CountWithDescendants() const;
 
     SceneObject* parent = nullptr;

@@ -28,13 +28,19 @@ void Transform::SetLocalScale(Vec3 value) {
     Invalidate();
 }
 
+void Transform::SetOrigin(Vec3 value) {
+    if (value == origin) return;
+    origin = value;
+    Invalidate();
+}
+
 Quat Transform::Rotation() const {
     if (isStale) Resolve();
     return rotation;
 }
 
 void Transform::SetPosition(Vec3 value) {
-    SetLocalPosition(parent ? parent->ToLocal(value) : value);
+    SetLocalPosition((parent ? parent->ToLocal(value) : value) - origin);
 }
 
 void Transform::SetRotation(Quat value) {
@@ -53,7 +59,7 @@ const Mat4& Transform::Matrix() const {
 
 Vec3 Transform::ToLocal(Vec3 worldPoint) const {
     const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
-    return DivideOr(glm::conjugate(localRotation) * (inParent - localPosition), localScale, Vec3());
+    return DivideOr(glm::conjugate(localRotation) * (inParent - origin - localPosition), localScale, Vec3());
 }
 
 void Transform::SetParent(const Transform* value) {
@@ -61,15 +67,8 @@ void Transform::SetParent(const Transform* value) {
     Invalidate();
 }
 
-void Transform::SetParentKeepingWorld(const Transform* value) {
-    const Vec3 worldPosition = Position();
-    const Quat worldRotation = Rotation();
-    const Vec3 worldScale = Scale();
-
-    SetParent(value);
-    SetPosition(worldPosition);
-    SetRotation(worldRotation);
-    SetLocalScale(localScale * DivideOr(worldScale, Scale(), Vec3(1)));
+void Transform::SetScale(Vec3 value) {
+    SetLocalScale(localScale * DivideOr(value, Scale(), Vec3(1)));
 }
 
 void Transform::Invalidate() {
@@ -82,7 +81,7 @@ void Transform::Invalidate() {
 void Transform::Resolve() const {
     const glm::mat3 axes = glm::mat3_cast(localRotation);
     matrix = Mat4(Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0),
-                  Vec4(axes[2] * localScale.z, 0), Vec4(localPosition, 1));
+                  Vec4(axes[2] * localScale.z, 0), Vec4(origin + localPosition, 1));
     rotation = localRotation;
     if (parent) {
         matrix = parent->Matrix() * matrix;

@@ -33,6 +33,10 @@ public:
     void SetLocalRotation(Quat value);
     void SetLocalScale(Vec3 value);
 
+    /// The point in the parent's space from which the local position counts. Layout moves this and leaves
+    /// the local position to scripts and animation, so the two never undo each other.
+    void SetOrigin(Vec3 value);
+
     Vec3 Position() const { return Matrix()[3]; }
     Quat Rotation() const;
     void SetPosition(Vec3 value);
@@ -60,12 +64,13 @@ private:
     friend class SceneObject;
 
     void SetParent(const Transform* value);
-    void SetParentKeepingWorld(const Transform* value);
+    void SetScale(Vec3 value);
     void Invalidate();
     void Resolve() const;
 
     SceneObject& object;
     const Transform* parent = nullptr;  // Null at the top of a scene.
+    Vec3 origin;
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1};

@@ -1,8 +1,8 @@
-#include "Engine/Core/Color.h"
 #include "Engine/Core/Curve.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Polymorphic.h"
 #include "Engine/Resources/Asset.h"
+#include "Engine/Resources/Color.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/SceneLink.h"
 #include "Engine/Resources/Template.h"
@@ -155,7 +155,7 @@ TEST_F(DesignerDataTest, AMistakeInAnAssetIsReportedWithFileLineAndField) {
         {"size: Large", "size: expected one of Small, Huge, found \"Large\""},
         {"color: \"#12345g\"", "color: expected a colour"},
         {"curve: [[1, 0], [0, 1]]", "curve: the keys"},
-        {"curve: [[1, 0, 0]]", "curve[0]: expected 2 numbers, found 3"},
+        {"curve: [[1, 0, 0]]", "curve[0]: expected 2 values, found 3"},
         {"steps: {price: 1}", "steps: expected a list, found a record"},
         {"steps: [{price: 1.5, unlocks: Fine}]", "steps[0].price: expected a whole number"},
         {"steps: [{price: 3000000000, unlocks: Fine}]", "steps[0].price: the number is out of range"},

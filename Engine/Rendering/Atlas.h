@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/Texture.h"
+
+namespace Engine {
+
+/// Gathers sprites and glyphs on a few large textures as they are first drawn, so that a whole screen of them
+/// takes one draw call.
+class Atlas {
+public:
+    static constexpr int PageSize = 2048;
+    static constexpr int LargestPicture = 1024;
+
+    /// Where a picture was put. It tests false once the atlas has started over.
+    struct Entry {
+        Ref<const Texture> page;
+        Area area;
+
+        explicit operator bool() const { return static_cast<bool>(page); }
+        TextureRegion Region() const { return {page.Get(), area}; }
+    };
+
+    /// Pixels that the Renderer has yet to copy to a page.
+    struct Upload {
+        Ref<const Texture> page;
+        glm::ivec2 corner;
+        Bitmap bitmap;
+    };
+
+    static Atlas& Shared();
+
+    Entry Add(const Bitmap& bitmap);
+
+    /// Plain white, for shapes of one colour.
+    TextureRegion Solid();
+
+    /// Forgets everything if it has grown large, as it does when a window is resized again and again. What is
+    /// still in use comes back as it is drawn. To be called between two pictures.
+    void StartOverIfCrowded();
+
+    std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }
+
+private:
+    /// A row of pictures of about one height.
+    struct Shelf {
+        const Texture* page;
+        glm::ivec2 free;  // The lower left corner of what is left of it.
+        int height;
+    };
+
+    Shelf& ShelfFor(glm::ivec2 size);
+
+    std::deque<Texture> pages;
+    std::vector<Shelf> shelves;
+    std::vector<Upload> uploads;
+    Entry solid;
+};
+
+}  // namespace Engine

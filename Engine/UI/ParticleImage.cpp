@@ -1,0 +1,16 @@
+#include "Engine/UI/ParticleImage.h"
+
+namespace Engine {
+
+const ComponentRegistration<ParticleImage> registration;
+
+void ParticleImage::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields("system", system);
+}
+
+void ParticleImage::Draw(QuadList& quads, float opacity) const {
+    if (system) system->Draw(quads, {Axis::Right, Axis::Up, opacity * GetColor().a});
+}
+
+}  // namespace Engine

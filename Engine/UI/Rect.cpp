@@ -1,0 +1,149 @@
+#include "Engine/UI/Rect.h"
+
+#include "Engine/Rendering/QuadList.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutGroup.h"
+
+namespace Engine {
+
+namespace {
+
+const ComponentRegistration<Rect> registration;
+
+template <class Convert>
+Area AreaAbout(const QuadList::Corners& corners, Convert convert) {
+    Area area{convert(corners[0]), convert(corners[0])};
+    for (const Vec3& corner : corners)
+        area = {glm::min(area.min, convert(corner)), glm::max(area.max, convert(corner))};
+    return area;
+}
+
+}  // namespace
+
+void Rect::Describe(Fields& fields) {
+    fields("size", lengths);
+    fields("anchor", anchor);
+    fields("pivot", pivot);
+    fields("margins", margins);
+}
+
+Area Rect::WorldArea() const {
+    return AreaAbout(QuadList::CornersOf(LocalArea(), GetTransform().Matrix()),
+                     [](Vec3 corner) { return Vec2(corner); });
+}
+
+Area Rect::AreaIn(const Transform& space) const {
+    return AreaAbout(QuadList::CornersOf(LocalArea(), GetTransform().Matrix()),
+                     [&](Vec3 corner) { return Vec2(space.ToLocal(corner)); });
+}
+
+bool Rect::Contains(Vec2 worldPoint) const {
+    const Mat4& matrix = GetTransform().Matrix();
+    const glm::mat2 axes(matrix);
+    return glm::determinant(axes) != 0 &&
+           LocalArea().Contains(glm::inverse(axes) * (worldPoint - Vec2(matrix[3])));
+}
+
+void Rect::SetLength(Direction direction, float units) {
+    lengths[direction] = {Length::Kind::Fixed, units};
+    InvalidateParent();
+}
+
+void Rect::SetMargins(const Insets& value) {
+    margins = value;
+    InvalidateParent();
+}
+
+void Rect::SetAnchorArea(const Area& shares) {
+    if (std::exchange(anchorArea, shares) != shares) InvalidateParent();
+}
+
+void Rect::InvalidateLayout() {
+    mustPlaceChildren = true;
+    for (Rect* above = parent.Get(); above; above = above->parent.Get()) above->hasWorkBelow = true;
+    InvalidateSize();
+}
+
+void Rect::InvalidateSize() {
+    // A group measures also the children that fill it, in case it has to fit them.
+    const auto dependsOnContent = [&](const Length& length) {
+        return length.kind == Length::Kind::Fit ||
+               (length.kind == Length::Kind::Fill && parent && parent->group);
+    };
+    if (content && std::ranges::any_of(lengths, dependsOnContent)) InvalidateParent();
+}
+
+void Rect::OnPlaceInHierarchyChanged() {
+    InvalidateParent();
+    // An object that only gathers widgets gets a rectangle too, so that no template has to say so.
+    const Ref<SceneObject> holder = Object().Parent();
+    parent = holder ? &static_cast<Rect&>(holder->FindOrAdd(TypeOf<Rect>())) : nullptr;
+    InvalidateParent();
+
+    // At once, since a script may give the object a position in the world before the next layout.
+    if (parent && parent->hasBeenPlaced && !IsPlacedByGroup()) PlaceByAnchor();
+}
+
+void Rect::OnEnable() {
+    mustPlaceChildren = true;
+    InvalidateParent();
+}
+
+void Rect::InvalidateParent() {
+    if (parent) parent->InvalidateLayout();
+}
+
+bool Rect::IsPlacedByGroup() const {
+    if (!parent || !parent->group) return false;
+    const Ref<LayoutElement> element = Object().Find<LayoutElement>();
+    return !element || !element->IgnoresLayout();
+}
+
+float Rect::NaturalWidth() const {
+    if (lengths[Across].kind == Length::Kind::Fixed) return lengths[Across].units;
+    return content ? content->PreferredWidth() : 0;
+}
+
+float Rect::NaturalHeight(float width) const {
+    if (lengths[Upward].kind == Length::Kind::Fixed) return lengths[Upward].units;
+    return content ? content->PreferredHeight(width) : 0;
+}
+
+void Rect::Place(const Area& slot) {
+    const Area room = margins.Inside(slot);
+    Vec2 newSize = room.Size();
+    if (lengths[Across].kind != Length::Kind::Fill) newSize.x = NaturalWidth();
+    if (lengths[Upward].kind != Length::Kind::Fill) newSize.y = NaturalHeight(newSize.x);
+
+    mustPlaceChildren |= std::exchange(size, newSize) != newSize;
+    hasBeenPlaced = true;
+    GetTransform().SetOrigin(Vec3(room.Place(size, Anchor()).At(Pivot()), 0));
+}
+
+void Rect::PlaceByAnchor() {
+    const Area whole = parent->LocalArea();
+    Place({whole.At(anchorArea.min), whole.At(anchorArea.max)});
+}
+
+void Rect::UpdateLayout() {
+    if (!mustPlaceChildren && !hasWorkBelow) return;
+    const bool isPlacing = std::exchange(mustPlaceChildren, false);
+    hasWorkBelow = false;
+    layoutCount += isPlacing;
+
+    // The children of a group that is switched off stay where it left them.
+    if (isPlacing && group && group->IsRunning()) group->PlaceChildren();
+    for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
+        SceneObject& object = Object().Child(i);
+        const Ref<Rect> child = object.IsActive() ? object.Find<Rect>() : nullptr;
+        if (!child) continue;
+        if (isPlacing && !child->IsPlacedByGroup()) child->PlaceByAnchor();
+        child->UpdateLayout();
+    }
+}
+
+void Widget::OnPlaceInHierarchyChanged() {
+    if (!rect) rect = static_cast<Rect&>(Object().FindOrAdd(TypeOf<Rect>()));
+}
+
+}  // namespace Engine
