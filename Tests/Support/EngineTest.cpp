@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Core/Format.h"
+#include "Engine/Host/Application.h"
 #include "Engine/Host/FrameLoop.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Template.h"
@@ -20,6 +21,7 @@ MATCHER_P2(IsWithin, expected, tolerance, "is near " + testing::PrintToString(ex
 }  // namespace
 
 EngineTest::EngineTest() {
+    Application::MountResources();
     Resources::Mount(resources.Path());
 }
 

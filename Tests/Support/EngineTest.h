@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Format.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Tests/Support/LoggedErrors.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -19,7 +20,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Runs the real engine, frame by frame, on a few lines of the test's own designer data.
+/// Runs the real engine, frame by frame, on a few lines of the test's own designer data, whose
+/// files hide those of the game.
 class EngineTest : public testing::Test {
 protected:
     static constexpr double FrameLength = 1.0 / 60;
