@@ -91,6 +91,12 @@ public:
     /// Reports that the value just read is not acceptable.
     virtual void Reject(std::string_view /*problem*/) {}
 
+    /// States a rule about a field of the record being described. It is looked at once, when all of the
+    /// designer data for the record has been read; IsChecking says when, for a rule that is costly to work
+    /// out.
+    virtual void Require(bool /*holds*/, std::string_view /*field*/, std::string_view /*rule*/) {}
+    virtual bool IsChecking() const { return false; }
+
     /// Rejects a list of another length than the expected one.
     bool ExpectCount(std::size_t expected, std::size_t found);
 

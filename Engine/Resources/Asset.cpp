@@ -4,8 +4,8 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Immortal.h"
+#include "Engine/Resources/DataCheck.h"
 #include "Engine/Resources/DataReader.h"
-#include "Engine/Resources/ReferenceCheck.h"
 #include "Engine/Resources/Resources.h"
 
 namespace Engine {
@@ -41,7 +41,7 @@ Ref<const Asset> Asset::Load(std::string_view path, std::unique_ptr<Asset> (*cre
     asset.path = path;
     DataReader reader(*file, *record);
     DescribeValue(reader, asset);
-    ReferenceCheck check(*file, *record);
+    DataCheck check(*file, *record);
     asset.Describe(check);
     return asset;
 }

@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "Engine/Core/Format.h"
+#include "Engine/Resources/DataCheck.h"
 #include "Engine/Resources/DataReader.h"
 #include "Engine/Resources/ObjectLookup.h"
-#include "Engine/Resources/ReferenceCheck.h"
 #include "Engine/Resources/Resources.h"
 
 namespace Engine {
@@ -21,7 +21,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(std::string_view path) {
     if (root->Name().empty()) root->SetName(std::string(Resources::NameIn(path)));
 
     for (const Settings& settings : builder.lastSettings) {
-        ReferenceCheck check(*settings.file, *settings.node);
+        DataCheck check(*settings.file, *settings.node);
         settings.component->Describe(check);
     }
     return root;

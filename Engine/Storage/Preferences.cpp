@@ -11,6 +11,7 @@ namespace Engine::Preferences {
 namespace {
 
 struct Store {
+    std::filesystem::path folder;
     std::unique_ptr<PreferenceFile> file;
     PreferenceFile::Values values;
     PreferenceFile::Keys unstoredKeys;
@@ -53,11 +54,16 @@ void Open(const std::filesystem::path& dataFolder) {
     TheStore().values = file->Load();
     TheStore().unstoredKeys.clear();
     TheStore().file = std::move(file);
+    TheStore().folder = dataFolder;
 }
 
 void Close() {
     Sync();
     TheStore() = {};
+}
+
+const std::filesystem::path& DataFolder() {
+    return TheStore().folder;
 }
 
 bool Has(std::string_view key) {

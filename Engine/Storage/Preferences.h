@@ -17,6 +17,9 @@ void Open(const std::filesystem::path& dataFolder);
 /// Syncs, lets go of the folder and forgets the values.
 void Close();
 
+/// Where other files of the player belong too. Empty while none is open.
+const std::filesystem::path& DataFolder();
+
 bool Has(std::string_view key);
 
 /// Empty or 0 when the key holds no value of that type.

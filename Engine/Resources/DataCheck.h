@@ -8,16 +8,18 @@
 
 namespace Engine {
 
-/// Reports the required references that are still empty when everything has been read, so that scripts can
-/// follow them without testing.
-class ReferenceCheck final : public Fields {
+/// Reports, when everything has been read, the required references that are still empty and the rules that do
+/// not hold, so that scripts can rely on both.
+class DataCheck final : public Fields {
 public:
     /// `record` is the data from which the fields to be described were last read; it gives the lines.
-    ReferenceCheck(const DataFile& file, const DataNode& record);
+    DataCheck(const DataFile& file, const DataNode& record);
 
     void List(std::size_t size, FunctionRef<bool(std::size_t)> resize,
               FunctionRef<void(std::size_t)> describeElement) override;
     bool Nullable(bool isSet) override;
+    void Require(bool holds, std::string_view field, std::string_view rule) override;
+    bool IsChecking() const override { return true; }
 
 private:
     struct Level {
