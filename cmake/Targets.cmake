@@ -14,3 +14,9 @@ function(kelvarn_precompile_headers target)
         <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
         ${ARGN})
 endfunction()
+
+# Makes a program of the whole game. Each layer is named, since the objects of a library are not passed on.
+function(kelvarn_link_game target)
+    target_link_libraries(${target} PRIVATE Game Platform Engine ${ARGN})
+    add_dependencies(${target} Resources)
+endfunction()

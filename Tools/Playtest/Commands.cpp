@@ -2,7 +2,10 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/RunningRoutine.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/Tweening/Timeline.h"
+#include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "GameAssets/Scripts/UI/ScreenUI.h"
 
 namespace Playtest {
 
@@ -42,10 +45,11 @@ std::string Commands::Execute(std::string_view line) {
 
 Commands::Handler Commands::Find(std::string_view name) {
     constexpr std::pair<std::string_view, Handler> Handlers[] = {
-        {"wait", &Commands::Wait},   {"get", &Commands::Get},     {"tap", &Commands::Tap},
-        {"press", &Commands::Press}, {"move", &Commands::Move},   {"release", &Commands::Release},
-        {"key", &Commands::Key},     {"clock", &Commands::Clock}, {"log", &Commands::ReadLog},
-        {"shot", &Commands::Shot},   {"stats", &Commands::Stats},
+        {"wait", &Commands::Wait},         {"get", &Commands::Get},     {"tap", &Commands::Tap},
+        {"press", &Commands::Press},       {"move", &Commands::Move},   {"release", &Commands::Release},
+        {"key", &Commands::Key},           {"clock", &Commands::Clock}, {"log", &Commands::ReadLog},
+        {"shot", &Commands::Shot},         {"stats", &Commands::Stats}, {"screens", &Commands::Screens},
+        {"progress", &Commands::Progress},
     };
     for (const auto& [command, handler] : Handlers) {
         if (command == name) return handler;
@@ -57,6 +61,23 @@ void Commands::Wait(Arguments& arguments, Inspector&) {
     const double seconds = arguments.Number(0, LongestWait);
     arguments.End();
     host->Wait(seconds);
+}
+
+void Commands::Screens(Arguments& arguments, Inspector& answer) {
+    arguments.End();
+    const auto screens = Scene::World().FindAllInChildren<Kelvarn::ScreenUI>();
+    answer.WriteRecords("screens", screens.size(), [&](std::size_t i) {
+        const Kelvarn::ScreenUI& screen = *screens[i];
+        answer.Write("class", std::string(screen.GetComponentType().name));
+        answer.Write<std::string>("state", screen.IsHiding()  ? "hiding"
+                                           : screen.IsShown() ? "shown"
+                                                              : "showing");
+    });
+}
+
+void Commands::Progress(Arguments& arguments, Inspector& answer) {
+    arguments.End();
+    answer.Write("progress", Preferences::GetString(Kelvarn::SavesManager::PrefsKey));
 }
 
 void Commands::Get(Arguments& arguments, Inspector& answer) {

@@ -43,6 +43,8 @@ private:
     static Handler Find(std::string_view name);
 
     void Wait(Arguments& arguments, Inspector& answer);
+    void Screens(Arguments& arguments, Inspector& answer);
+    void Progress(Arguments& arguments, Inspector& answer);
     void Get(Arguments& arguments, Inspector& answer);
     void Tap(Arguments& arguments, Inspector& answer);
     void Press(Arguments& arguments, Inspector& answer);

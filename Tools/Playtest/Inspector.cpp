@@ -109,7 +109,7 @@ void Inspector::SceneReference(Tracked*& target, const SceneTarget&) {
 
 void Inspector::WriteRecords(std::string_view name, std::size_t count,
                              FunctionRef<void(std::size_t)> describe) {
-    Enter({name, Need::Required, false, nullptr, nullptr});
+    Enter({.name = name});
     List(
         count, [](std::size_t) { return false; },
         [&](std::size_t index) { Record([&] { describe(index); }); });

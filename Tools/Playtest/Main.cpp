@@ -1,15 +1,15 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "Engine/Resources/Resources.h"
 #include "Engine/Storage/FolderLock.h"
+#include "GameAssets/Scripts/Startup/EnterPoint.h"
 #include "Tools/Playtest/Commands.h"
 
 int main(int argumentCount, char** arguments) try {
     using namespace Playtest;
 
     Commands commands(Options::Parse({arguments + 1, arguments + argumentCount}));
-    Engine::Resources::LoadScene("Scenes/Start");
+    Kelvarn::StartGame();
 
     for (std::string line; std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") != line.npos) std::cout << commands.Execute(line) << std::endl;

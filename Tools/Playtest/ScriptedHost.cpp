@@ -11,6 +11,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/PointerRouter.h"
 #include "Engine/UI/ScrollView.h"
+#include "GameAssets/Scripts/Saves/SavesManager.h"
 
 namespace Playtest {
 
@@ -30,7 +31,7 @@ Vec2 ToScreen(Vec2 windowPoint) {
 ScriptedHost::ScriptedHost(const Options& options) {
     Preferences::Open(options.dataFolder);
     if (options.progress) {
-        Preferences::SetString("Progress", *options.progress);
+        Preferences::SetString(Kelvarn::SavesManager::PrefsKey, *options.progress);
         Preferences::Flush();
     }
     Application::MountResources();

@@ -28,7 +28,7 @@ struct Visitor final : Component {
     Routine Visit() {
         co_await EndOfFrame();
         const Ref<ScrollView> list = Scene::FindAnywhere<ScrollView>();
-        const Ref<Button> button = Scene::FindAnywhere<Button>();
+        const Ref<Button> button = Scene::World().FindAllInChildren<Button>().back();
         button->Clicked.Add(this, [this] { ++clicks; });
         VirtualDisplay::Drive(Title, "windowfocus %1 " + MoveTo(button->Object()) + "click 1");
         co_await Until([this] { return clicks == 1; });

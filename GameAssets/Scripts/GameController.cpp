@@ -1,0 +1,77 @@
+#include "GameAssets/Scripts/GameController.h"
+
+#include "GameAssets/Scripts/Audio/AudioManager.h"
+#include "GameAssets/Scripts/EventBus.h"
+#include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/Levels/LevelsParameters.h"
+#include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "GameAssets/Scripts/SceneManagement/SceneLoader.h"
+
+namespace Kelvarn {
+
+const ComponentRegistration<GameController> registration;
+
+void GameController::Describe(Fields& fields) {
+    fields("mainScene", mainScene);
+    fields("normalSkybox", normalSkybox);
+    fields("eliteSkybox", eliteSkybox);
+}
+
+void GameController::OnCreate() {
+    StaticBehaviour::OnCreate();
+    EventBus::GameInitialized.Add(this, &GameController::OnGameInitialized);
+}
+
+void GameController::OnGameInitialized() {
+    EventBus::GameInitialized.Remove(this);
+    selectedLevelNumber = Global::SavesManager().NextLevelOf(isEliteMode);
+    if (Global::SavesManager().IsFirstLevelCompleted()) {
+        LoadMainMenu();
+    } else {
+        LaunchCurrentLevel();
+    }
+}
+
+void GameController::SelectLevel(int levelNumber) {
+    selectedLevelNumber = levelNumber;
+    LevelSelected.Raise();
+}
+
+void GameController::SelectMode(bool isElite) {
+    isEliteMode = isElite;
+    UpdateSkybox();
+    SelectLevel(Global::SavesManager().NextLevelOf(isEliteMode));
+}
+
+void GameController::LaunchCurrentLevel() {
+    SceneLoader::LoadScene(GetCurrentLevelConfig()->Scene(),
+                           {.SceneLoaded = {this, &GameController::OnLevelLoaded}});
+}
+
+void GameController::OnLevelLoaded() {
+    Global::AudioManager()->PlayGameplayMusic();
+}
+
+void GameController::LoadMainMenu() {
+    selectedLevelNumber = Global::SavesManager().NextLevelOf(isEliteMode);
+    SceneLoader::LoadScene(mainScene, {.SceneLoaded = {this, &GameController::OnMainMenuLoaded}});
+}
+
+void GameController::OnMainMenuLoaded() {
+    Global::AudioManager()->PlayMenuMusic();
+    UpdateSkybox();
+}
+
+Ref<const LevelConfig> GameController::GetExactLevelConfig(int levelNumber, bool isElite) {
+    return Global::LevelsParameters()->GetLevelConfig(levelNumber - 1, isElite);
+}
+
+Ref<const Sprite> GameController::GetExactLevelPlanetIcon(int lvl, bool isElite) {
+    return GetExactLevelConfig(lvl, isElite)->PlanetIcon();
+}
+
+void GameController::UpdateSkybox() const {
+    Sky::SetCurrent(isEliteMode ? eliteSkybox : normalSkybox);
+}
+
+}  // namespace Kelvarn

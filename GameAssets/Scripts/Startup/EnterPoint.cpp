@@ -1,0 +1,55 @@
+#include "GameAssets/Scripts/Startup/EnterPoint.h"
+
+#include "Engine/Host/Application.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Resources/Resources.h"
+#include "GameAssets/Scripts/Ads/AdsManager.h"
+#include "GameAssets/Scripts/Debug/DebugParameters.h"
+#include "GameAssets/Scripts/EventBus.h"
+#include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "GameAssets/Scripts/Services/Analytics/AnalyticsDataCollector.h"
+#include "GameAssets/Scripts/TimeManager.h"
+#include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
+#include "GameAssets/Scripts/UI/UIController.h"
+#include "Platform/Console/DebugConsole.h"
+#include "QuillotSDK/Modules/Analytics/Scripts/AnalyticsSdkActivator.h"
+#include "QuillotSDK/Modules/Analytics/Scripts/SocialSdkAnalytics.h"
+
+namespace Kelvarn::inline Startup {
+
+namespace {
+
+const ComponentRegistration<EnterPoint> registration;
+
+constexpr int TargetFrameRate = 120;
+
+}  // namespace
+
+void StartGame() {
+    Quillot::Analytics::Helpers::AnalyticsSdkActivator::Activate();
+    Quillot::Analytics::Helpers::AnalyticsInitializer::Init();
+    Resources::LoadScene("Scenes/Start");
+}
+
+void EnterPoint::OnCreate() {
+    if (Global::DebugParameters()->IsLoggerEnabled()) Platform::DebugConsole::Start();
+    Application::SetTargetFrameRate(TargetFrameRate);
+    Input::SetMultiTouchEnabled(false);
+
+    TimeManager::Initialize();
+    Global::AnalyticsDataCollector().Initialize();
+    Global::SavesManager().Initialize();
+    Global::AdsManager().Initialize();
+}
+
+void EnterPoint::OnFirstFrame() {
+    Global::UIController()->ShowScreen<LoadingScreenUI>({this, &EnterPoint::OnLoadingScreenShown});
+}
+
+void EnterPoint::OnLoadingScreenShown() {
+    EventBus::GameInitialized.Raise();
+    Object().Destroy();
+}
+
+}  // namespace Kelvarn::inline Startup

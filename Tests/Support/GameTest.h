@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "GameAssets/Scripts/Common/Basics.h"
+#include "GameAssets/Scripts/EventBus.h"
+#include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "Tests/Support/EngineTest.h"
+#include "Tools/Playtest/ScriptedHost.h"
+
+namespace Tests {
+
+using namespace Kelvarn;
+
+/// Runs the real game on a data folder of its own. A test writes the designer data that it depends on, and
+/// then starts the game.
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+
+    /// Stores the save, if one is given, and starts the game without running a frame.
+    void Launch(std::string_view progress = {});
+
+    /// Launches it, and runs until the first scene has loaded and the loading screen is gone.
+    void Start(std::string_view progress = {});
+
+    /// Runs until the condition holds, and fails the test if that takes ten seconds.
+    void RunUntil(FunctionRef<bool()> condition);
+
+    /// The stored text of the save.
+    static std::string Stored();
+
+    /// The log lines since the last call that contain that text.
+    std::vector<std::string> TakeLog(std::string_view containing = {});
+
+    TemporaryFolder data;
+    Playtest::ScriptedHost host;
+
+private:
+    Tracked logListener;
+    std::vector<std::string> log;
+};
+
+/// Runs build/kelvarn-playtest as a process of its own, and returns its answers.
+std::string RunPlaytest(const std::filesystem::path& dataFolder, std::string_view commands,
+                        std::string_view options = {});
+
+}  // namespace Tests
