@@ -1,5 +1,8 @@
 #include "GameAssets/Scripts/GeneralParameters.h"
 
+#include "GameAssets/Scripts/Common/EnumsManager.h"
+#include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/TimeManager.h"
 
 namespace Kelvarn {
@@ -14,6 +17,17 @@ void GeneralParameters::Describe(Fields& fields) {
     fields("eliteModeDamageMultiplier", eliteModeDamageMultiplier);
     fields("eliteModeRewardsMultiplier", eliteModeRewardsMultiplier);
     fields("levelRewardsCurve", levelRewardsCurve);
+}
+
+void GeneralParameters::Add1000ToAllCurrencies() {
+    constexpr int Amount = 1000;
+    constexpr int TurretIds = 100;
+
+    SavesManager& save = Global::SavesManager();
+    Add(ECurrencyType::Soft, Amount);
+    for (const auto kind : EnumsManager::GetAllEnumValues<InventoryItemBlueprint>())
+        save.InventoryBlueprintsData().Add(kind, Amount);
+    for (int id = 0; id < TurretIds; ++id) save.TurretsBlueprintsData().Add(id, Amount);
 }
 
 void GeneralParameters::AddMinutes(int min) {

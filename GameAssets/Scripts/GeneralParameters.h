@@ -25,6 +25,7 @@ public:
     const Curve& LevelRewardsCurve() const { return levelRewardsCurve; }
 
     // Shortcuts for developers.
+    static void Add1000ToAllCurrencies();
     static void AddMinutes(int min);
     static void AddHours(int hours);
     static void AddDays(int days);

@@ -17,13 +17,38 @@ public:
 
     // Managers.
     static Kelvarn::AnalyticsDataCollector& AnalyticsDataCollector();
+    static Kelvarn::InventoryManager& InventoryManager();
+    static Kelvarn::TurretsManager& TurretsManager();
+    static Kelvarn::TalentsManager& TalentsManager();
+    static Kelvarn::ChipsManager& ChipsManager();
+    static Kelvarn::StagesChestsManager& StagesChestsManager();
+    static Kelvarn::LevelsManager& LevelsManager();
     static Kelvarn::AdsManager& AdsManager();
+    static Kelvarn::AutoPatrolManager& AutoPatrolManager();
+    static Kelvarn::StoreChestsManager& StoreChestsManager();
+    static Kelvarn::DailyQuestsManager& DailyQuestsManager();
+    static Kelvarn::EnergyManager& EnergyManager();
+    static Kelvarn::SpecialPackManager& SpecialPackManager();
 
     // Designer data.
     static Engine::Ref<const Kelvarn::GeneralParameters> GeneralParameters();
+    static Engine::Ref<const Kelvarn::CardsParameters> CardsParameters();
+    static Engine::Ref<const Kelvarn::InventoryParameters> InventoryParameters();
+    static Engine::Ref<const Kelvarn::ProfileParameters> ProfileParameters();
     static Engine::Ref<const Kelvarn::LevelsParameters> LevelsParameters();
+    static Engine::Ref<const Kelvarn::TalentsParameters> TalentsParameters();
+    static Engine::Ref<const Kelvarn::ChipsParamenters> ChipsParamenters();
+    static Engine::Ref<const Kelvarn::StagesChestsParameters> StagesChestsParameters();
     static Engine::Ref<const Kelvarn::AdsParameters> AdsParameters();
+    static Engine::Ref<const Kelvarn::AutoPatrolParameters> AutoPatrolParameters();
     static Engine::Ref<const Kelvarn::DebugParameters> DebugParameters();
+    static Engine::Ref<const Kelvarn::StoreChestsParameters> StoreChestsParameters();
+    static Engine::Ref<const Kelvarn::DailyQuestsParameters> DailyQuestsParameters();
+    static Engine::Ref<const Kelvarn::EnergyParameters> EnergyParameters();
+    static Engine::Ref<const Kelvarn::SpecialPackParameters> SpecialPackParameters();
+    static Engine::Ref<const Kelvarn::InventoryBank> InventoryBank();
+    static Engine::Ref<const Kelvarn::TurretsBank> TurretsBank();
+    static Engine::Ref<const Kelvarn::ChipsBank> ChipsBank();
 };
 
 }  // namespace Kelvarn

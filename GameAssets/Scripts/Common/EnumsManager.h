@@ -14,4 +14,17 @@ struct EnumsManager {
     }
 };
 
+/// The member after it, in an enumeration without gaps.
+template <Enumeration T>
+constexpr T Next(T member) {
+    return static_cast<T>(static_cast<int>(member) + 1);
+}
+
+/// Whether a table has a row for every member of the enumeration that is its key.
+template <class Row, Enumeration T>
+bool HasAllMembers(const std::vector<Row>& table, T Row::*key) {
+    return std::ranges::all_of(EnumsManager::GetAllEnumValues<T>(),
+                               [&](T member) { return std::ranges::count(table, member, key) > 0; });
+}
+
 }  // namespace Kelvarn

@@ -1,7 +1,21 @@
 #pragma once
 
+#include "GameAssets/Scripts/AutoPatrol/AutoPatrolData.h"
+#include "GameAssets/Scripts/ChipSystem/ChipsData.h"
+#include "GameAssets/Scripts/DailyQuests/DailyQuestsData.h"
 #include "GameAssets/Scripts/Economy/BlueprintsData.h"
 #include "GameAssets/Scripts/Economy/CurrenciesData.h"
+#include "GameAssets/Scripts/Energy/EnergyData.h"
+#include "GameAssets/Scripts/Inventory/InventoryData.h"
+#include "GameAssets/Scripts/Inventory/InventorySlotLevelData.h"
+#include "GameAssets/Scripts/Levels/LevelsData.h"
+#include "GameAssets/Scripts/Profile/PlayerProfileData.h"
+#include "GameAssets/Scripts/SpecialPack/SpecialPackData.h"
+#include "GameAssets/Scripts/StagesChests/StagesChestsData.h"
+#include "GameAssets/Scripts/StoreChests/StoreChestsData.h"
+#include "GameAssets/Scripts/Talents/TalentsData.h"
+#include "GameAssets/Scripts/Turrets/TurretsData.h"
+#include "GameAssets/Scripts/Tutorials/TutorialsData.h"
 
 namespace Kelvarn::inline Saves {
 
@@ -30,6 +44,21 @@ public:
 
     GameCurrenciesData& CurrenciesData() { return currenciesData; }
     BlueprintsData<int>& TurretsBlueprintsData() { return turretsBlueprintsData; }
+    Kelvarn::TutorialsData& TutorialsData() { return tutorialsData; }
+    Kelvarn::InventoryData& InventoryData() { return inventoryData; }
+    BlueprintsData<InventoryItemBlueprint>& InventoryBlueprintsData() { return inventoryBlueprintsData; }
+    Kelvarn::TurretsData& TurretsData() { return turretsData; }
+    Kelvarn::PlayerProfileData& PlayerProfileData() { return playerProfileData; }
+    Kelvarn::InventorySlotLevelData& InventorySlotLevelData() { return inventorySlotLevelData; }
+    Kelvarn::TalentsData& TalentsData() { return talentsData; }
+    Kelvarn::ChipsData& ChipsData() { return chipsData; }
+    Kelvarn::StagesChestsData& StagesChestsData() { return stagesChestsData; }
+    Kelvarn::LevelsData& LevelsData() { return levelsData; }
+    Kelvarn::AutoPatrolData& AutoPatrolData() { return autoPatrolData; }
+    Kelvarn::StoreChestsData& StoreChestsData() { return storeChestsData; }
+    Kelvarn::DailyQuestsData& DailyQuestsData() { return dailyQuestsData; }
+    Kelvarn::EnergyData& EnergyData() { return energyData; }
+    Kelvarn::SpecialPackData& SpecialPackData() { return specialPackData; }
 
     int CompletedLevels() const { return completedLevels; }
     int CompletedEliteLevels() const { return completedEliteLevels; }
@@ -95,18 +124,33 @@ private:
     bool isSoundsEnabled = true;
     bool isMusicEnabled = true;
     bool isVibrationEnabled = false;
+    Kelvarn::TutorialsData tutorialsData;
     GameCurrenciesData currenciesData;
+    Kelvarn::InventoryData inventoryData;
+    BlueprintsData<InventoryItemBlueprint> inventoryBlueprintsData;
     BlueprintsData<int> turretsBlueprintsData;
+    Kelvarn::TurretsData turretsData;
+    Kelvarn::PlayerProfileData playerProfileData;
     int completedLevels = 0;
     int completedEliteLevels = 0;
+    Kelvarn::InventorySlotLevelData inventorySlotLevelData;
     bool isFirstLevelCompleted = false;
     int plays = 0;
     bool lastNewTurretUsed = false;
+    Kelvarn::TalentsData talentsData;
+    Kelvarn::ChipsData chipsData;
+    Kelvarn::StagesChestsData stagesChestsData;
+    Kelvarn::LevelsData levelsData;
     std::vector<int> appearedEnemies;
     bool isPremium = false;
     std::int64_t adCoinsReceiveDay = 0;
     std::int64_t freeCoinsReceiveDay = 0;
+    Kelvarn::AutoPatrolData autoPatrolData;
+    Kelvarn::StoreChestsData storeChestsData;
     bool storeChestsSetUpAlready = false;
+    Kelvarn::DailyQuestsData dailyQuestsData;
+    Kelvarn::EnergyData energyData;
+    Kelvarn::SpecialPackData specialPackData;
     bool firstExtraChanceReceived = false;
     bool firstTurretSlotShowed = false;
 };

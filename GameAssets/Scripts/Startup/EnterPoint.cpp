@@ -4,12 +4,23 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Resources/Resources.h"
 #include "GameAssets/Scripts/Ads/AdsManager.h"
+#include "GameAssets/Scripts/AutoPatrol/AutoPatrolManager.h"
+#include "GameAssets/Scripts/ChipSystem/ChipsManager.h"
+#include "GameAssets/Scripts/DailyQuests/DailyQuestsManager.h"
 #include "GameAssets/Scripts/Debug/DebugParameters.h"
+#include "GameAssets/Scripts/Energy/EnergyManager.h"
 #include "GameAssets/Scripts/EventBus.h"
 #include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/Inventory/InventoryManager.h"
+#include "GameAssets/Scripts/Levels/LevelsManager.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/Services/Analytics/AnalyticsDataCollector.h"
+#include "GameAssets/Scripts/SpecialPack/SpecialPackManager.h"
+#include "GameAssets/Scripts/StagesChests/StagesChestsManager.h"
+#include "GameAssets/Scripts/StoreChests/StoreChestsManager.h"
+#include "GameAssets/Scripts/Talents/TalentsManager.h"
 #include "GameAssets/Scripts/TimeManager.h"
+#include "GameAssets/Scripts/Turrets/TurretsManager.h"
 #include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 #include "Platform/Console/DebugConsole.h"
@@ -48,6 +59,18 @@ void EnterPoint::OnFirstFrame() {
 }
 
 void EnterPoint::OnLoadingScreenShown() {
+    Global::InventoryManager().Initialize();
+    Global::TurretsManager().Initialize();
+    Global::TalentsManager().Initialize();
+    Global::ChipsManager().Initialize();
+    Global::StagesChestsManager().Initialize();
+    Global::LevelsManager().Initialize();
+    Global::AutoPatrolManager().Initialize();
+    Global::StoreChestsManager().Initialize();
+    Global::DailyQuestsManager().Initialize();
+    Global::EnergyManager().Initialize();
+    Global::SpecialPackManager().Initialize();
+
     EventBus::GameInitialized.Raise();
     Object().Destroy();
 }

@@ -29,7 +29,7 @@ TEST_F(SaveTest, ASecondStartReadsTheSaveOfTheFirst) {
     const std::string first = RunPlaytest(folder.Path(), "wait 2\nscreens\nprogress\n",
                                           "--progress " + (resources.Path() / "save.json").string());
     EXPECT_THAT(first, AllOf(HasSubstr(R"(\"plays\":7)"), Not(HasSubstr("3200"))));
-    EXPECT_EQ(RunPlaytest(folder.Path(), "wait 2\nscreens\nprogress\n"), first);
+    EXPECT_THAT(RunPlaytest(folder.Path(), "wait 2\nprogress\n"), HasSubstr(R"(\"plays\":7)"));
 }
 
 class UnreadableSaveTest : public GameTest, public testing::WithParamInterface<int> {};

@@ -30,6 +30,7 @@ public:
 
     void Describe(Engine::Fields& fields) override {
         fields("items", items);
+        fields.Require(!items.empty(), "items", "needs at least one");
         for (const Engine::Ref<const TItem>& item : items) {
             if (!fields.IsChecking() || !item) continue;
             fields.Require(GetItem(item->ID()) == item, "items",

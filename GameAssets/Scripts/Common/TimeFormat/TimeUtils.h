@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Engine/Core/WallClock.h"
@@ -29,6 +30,12 @@ public:
     static std::int64_t ToTime(DateTime dateTime) {
         return floor<std::chrono::seconds>(dateTime - FirstDay).count();
     }
+
+    /// 2026-03-01T18:05:00.0000000+01:00, with the offset that the device has now.
+    static std::string FormatDate(DateTime dateTime);
+
+    /// Reads that, with or without fraction and offset, as a time on the device's clock.
+    static std::optional<DateTime> ParseDate(const std::string& text);
 
     /// 02:05, or from an hour on 01:02:05. A negative time shows as zero, here and below.
     static std::string GetStringFromRemainingTime(std::int64_t remainingTime);

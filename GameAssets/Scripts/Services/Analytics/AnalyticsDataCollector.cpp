@@ -42,6 +42,9 @@ void AnalyticsDataCollector::Initialize() {
     EventBus::TurretUpgraded.Add(this, [](std::string_view item, int level) {
         Send("turret_upgraded", {{"item", item}, {"level", level}});
     });
+    EventBus::TalentPurchased.Add(this, [] {
+        Send("talent_purchased", {{"talents", Global::SavesManager().TalentsData().PurchasedTalents()}});
+    });
     EventBus::RWStarted.Add(this, [](std::string_view placement) {
         Send("rw_started", {{"placement", placement}});
     });
