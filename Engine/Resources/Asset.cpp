@@ -22,9 +22,12 @@ std::string_view Asset::Name() const {
     return Resources::NameIn(path);
 }
 
+bool Asset::IsLoaded(std::string_view path) {
+    return LoadedAssets().contains(path);
+}
+
 std::string Asset::ExplainFailure(std::string_view path, std::string_view typeName) {
-    return Format(LoadedAssets().contains(path) ? "\"{0}\" is no {1}" : "there is no {1} \"{0}\"", path,
-                  typeName);
+    return Format(IsLoaded(path) ? "\"{0}\" is no {1}" : "there is no {1} \"{0}\"", path, typeName);
 }
 
 Ref<const Asset> Asset::Load(std::string_view path, std::unique_ptr<Asset> (*create)()) {

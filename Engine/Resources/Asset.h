@@ -32,6 +32,8 @@ public:
             .template As<const T>();
     }
 
+    static bool IsLoaded(std::string_view path);
+
     /// Why Load gives nothing for that path.
     static std::string ExplainFailure(std::string_view path, std::string_view typeName);
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -53,6 +54,16 @@ std::optional<std::string> ReadFile(std::string_view fileName) {
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return std::move(bytes).str();
+}
+
+std::vector<std::filesystem::path> ListFiles() {
+    std::set<std::filesystem::path> files;
+    for (const std::filesystem::path& folder : Immortal<Library>().folders) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(folder));
+        }
+    }
+    return {files.begin(), files.end()};
 }
 
 bool Exists(std::string_view path) {

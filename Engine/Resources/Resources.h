@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Ref.h"
 
@@ -22,6 +23,9 @@ void Mount(const std::filesystem::path& folder);
 /// These two take any file, by its path with the extension. Reading logs an error when it fails.
 bool HasFile(std::string_view fileName);
 std::optional<std::string> ReadFile(std::string_view fileName);
+
+/// The files of all mounted folders, sorted and each once.
+std::vector<std::filesystem::path> ListFiles();
 
 bool Exists(std::string_view path);
 
