@@ -17,6 +17,7 @@ struct State {
     bool wasPressed = false;
     bool wasReleased = false;
     bool isMultiTouchEnabled = true;
+    Lifetime pollingBlocker;
 };
 
 State& TheState() {
@@ -74,6 +75,10 @@ void Apply(const FocusEvent& event) {
     FocusChanged.Raise(event.hasFocus);
 }
 
+bool MayPoll() {
+    return !TheState().pollingBlocker.IsAlive();
+}
+
 bool HadKey(std::string_view name, bool isDown) {
     return std::ranges::any_of(TheState().keysOfThisFrame,
                                [&](const KeyEvent& key) { return key.name == name && key.isDown == isDown; });
@@ -90,23 +95,27 @@ Vec2 PointerPosition() {
 }
 
 bool IsPointerHeld() {
-    return TheState().heldBy.has_value();
+    return MayPoll() && TheState().heldBy.has_value();
 }
 
 bool WasPointerPressed() {
-    return TheState().wasPressed;
+    return MayPoll() && TheState().wasPressed;
 }
 
 bool WasPointerReleased() {
-    return TheState().wasReleased;
+    return MayPoll() && TheState().wasReleased;
 }
 
 bool WasKeyPressed(std::string_view name) {
-    return HadKey(name, true);
+    return MayPoll() && HadKey(name, true);
 }
 
 bool WasKeyReleased(std::string_view name) {
-    return HadKey(name, false);
+    return MayPoll() && HadKey(name, false);
+}
+
+void BlockPolling(Lifetime owner) {
+    TheState().pollingBlocker = owner;
 }
 
 void SetMultiTouchEnabled(bool value) {

@@ -57,6 +57,10 @@ bool WasPointerReleased();
 bool WasKeyPressed(std::string_view name);
 bool WasKeyReleased(std::string_view name);
 
+/// While `owner` exists, those five answer false. It is for an overlay that covers the game: its own widgets
+/// keep touches from the canvases below, and this keeps them from scripts that ask.
+void BlockPolling(Lifetime owner);
+
 /// With multi-touch a further finger takes the pointer over. Without, it is ignored.
 void SetMultiTouchEnabled(bool value);
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
 
 namespace Platform {
 
@@ -20,6 +21,7 @@ void RewardedVideo::Describe(Fields& fields) {
 }
 
 void RewardedVideo::OnCreate() {
+    Input::BlockPolling(this);
     closeButton->Clicked.Add(this, [this] { End(false); });
     ShowTimeLeft();
 }

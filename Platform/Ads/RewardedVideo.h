@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-/// The video itself: an animation over the whole screen that counts down on real time and takes every touch.
+/// The video itself: an animation over the whole screen that counts down on real time and takes all input.
 class RewardedVideo final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

@@ -1,3 +1,4 @@
+#include "Engine/Input/Input.h"
 #include "Engine/Storage/Preferences.h"
 #include "GameAssets/Scripts/Ads/AdsManager.h"
 #include "GameAssets/Scripts/Ads/RewardedButton.h"
@@ -51,6 +52,21 @@ TEST_F(AdsTest, AWatchedVideoPaysAndAClosedOneDoesNot) {
     host.Wait(5.1);
     EXPECT_THAT(TakeNotes(), ElementsAre("started ad_rewarded_flip", "completed ad_rewarded_flip", "paid"));
     EXPECT_TRUE(ShowsReady(button) && !Video());
+}
+
+TEST_F(AdsTest, ScriptsSeeNoPointerAndNoKeyWhileAVideoPlays) {
+    Start();
+    host.Tap(CreateButton());
+    for (const bool isOver : {false, true}) {
+        host.Wait(3);
+        Input::Queue(KeyEvent{"U", true});
+        host.Press({10, 10});
+        EXPECT_THAT(
+            (std::array{Input::WasKeyPressed("U"), Input::WasPointerPressed(), Input::IsPointerHeld()}),
+            testing::Each(isOver));
+        host.Release();
+        EXPECT_EQ(Input::WasPointerReleased(), isOver);
+    }
 }
 
 TEST_F(AdsTest, AButtonThatIsGoneWhenItsVideoEndsIsSkipped) {
