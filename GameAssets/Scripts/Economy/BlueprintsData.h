@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameAssets/Scripts/Common/Lists.h"
 #include "GameAssets/Scripts/EventBus.h"
 #include "GameAssets/Scripts/Saves/SavedRecord.h"
 
@@ -25,13 +26,13 @@ public:
     }
 
     int GetAmount(T key) const {
-        const auto entry = std::ranges::find(entries, key, &Entry::key);
-        return entry == entries.end() ? 0 : entry->amount;
+        const Entry* const entry = FindBy(entries, &Entry::key, key);
+        return entry ? entry->amount : 0;
     }
 
     void Add(T key, int amount) {
-        const auto entry = std::ranges::find(entries, key, &Entry::key);
-        AddSaturating(entry == entries.end() ? entries.emplace_back(key).amount : entry->amount, amount);
+        Entry* const entry = FindBy(entries, &Entry::key, key);
+        AddSaturating((entry ? *entry : entries.emplace_back(key)).amount, amount);
         AddSaturating(receivedBlueprints, amount);
         EventBus::BluePrintsAmountChanged.Raise();
         SaveProgress();
@@ -39,8 +40,8 @@ public:
 
     /// Returns false, and changes nothing, when there are too few or the key has never had any.
     bool Spend(T key, int amount) {
-        const auto entry = std::ranges::find(entries, key, &Entry::key);
-        if (entry == entries.end() || entry->amount < amount) return false;
+        Entry* const entry = FindBy(entries, &Entry::key, key);
+        if (!entry || entry->amount < amount) return false;
         AddSaturating(entry->amount, -std::int64_t{amount});
         SaveProgress();
         EventBus::BluePrintsAmountChanged.Raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameAssets/Scripts/Common/Lists.h"
 #include "GameAssets/Scripts/Economy/ECurrencyType.h"
 #include "GameAssets/Scripts/EventBus.h"
 #include "GameAssets/Scripts/Saves/SavedRecord.h"
@@ -40,8 +41,8 @@ protected:
 
 private:
     int& AmountOf(T currency) {
-        const auto known = std::ranges::find(currencyDatas, currency, &CurrencyData<T>::Currency);
-        return known == currencyDatas.end() ? currencyDatas.emplace_back(currency).Amount : known->Amount;
+        CurrencyData<T>* const known = FindBy(currencyDatas, &CurrencyData<T>::Currency, currency);
+        return (known ? *known : currencyDatas.emplace_back(currency)).Amount;
     }
 
     void Change(T currency, std::int64_t amount) {
