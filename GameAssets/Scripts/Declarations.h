@@ -18,6 +18,7 @@ inline namespace DailyQuests { class DailyQuestConfig; class DailyQuestsManager;
 inline namespace Debugging { class DebugParameters; }
 inline namespace Economy { enum class ECurrencyType; }
 inline namespace Enemies { class Enemy; }
+inline namespace Heroes { class HeroController; class HeroParameters; }
 inline namespace Energy { class EnergyManager; class EnergyParameters; }
 inline namespace Integrations { inline namespace IAP { class IAPConfig; } }
 inline namespace Inventory { class InventoryBank; class InventoryManager; class InventoryParameters; }

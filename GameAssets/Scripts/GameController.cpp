@@ -6,6 +6,8 @@
 #include "GameAssets/Scripts/Levels/LevelsParameters.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/SceneManagement/SceneLoader.h"
+#include "GameAssets/Scripts/UI/Screens/GameplayScreenUI.h"
+#include "GameAssets/Scripts/UI/UIController.h"
 
 namespace Kelvarn {
 
@@ -49,6 +51,7 @@ void GameController::LaunchCurrentLevel() {
 }
 
 void GameController::OnLevelLoaded() {
+    Global::UIController()->ShowScreen<GameplayScreenUI>();
     Global::AudioManager()->PlayGameplayMusic();
 }
 

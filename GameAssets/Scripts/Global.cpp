@@ -17,6 +17,7 @@
 #include "GameAssets/Scripts/Energy/EnergyParameters.h"
 #include "GameAssets/Scripts/GameController.h"
 #include "GameAssets/Scripts/GeneralParameters.h"
+#include "GameAssets/Scripts/Heroes/HeroController.h"
 #include "GameAssets/Scripts/Inventory/InventoryBank.h"
 #include "GameAssets/Scripts/Inventory/InventoryManager.h"
 #include "GameAssets/Scripts/Inventory/InventoryParameters.h"
@@ -115,6 +116,10 @@ Ref<const GeneralParameters> Global::GeneralParameters() {
     return Kelvarn::GeneralParameters::Instance();
 }
 
+Ref<const HeroParameters> Global::HeroParameters() {
+    return Kelvarn::HeroParameters::Instance();
+}
+
 Ref<const CardsParameters> Global::CardsParameters() {
     return Kelvarn::CardsParameters::Instance();
 }
@@ -181,6 +186,10 @@ Ref<const TurretsBank> Global::TurretsBank() {
 
 Ref<const ChipsBank> Global::ChipsBank() {
     return Kelvarn::ChipsBank::Instance();
+}
+
+Ref<HeroController> Global::Hero() {
+    return HeroController::Current();
 }
 
 }  // namespace Kelvarn

@@ -32,6 +32,7 @@ public:
 
     // Designer data.
     static Engine::Ref<const Kelvarn::GeneralParameters> GeneralParameters();
+    static Engine::Ref<const Kelvarn::HeroParameters> HeroParameters();
     static Engine::Ref<const Kelvarn::CardsParameters> CardsParameters();
     static Engine::Ref<const Kelvarn::InventoryParameters> InventoryParameters();
     static Engine::Ref<const Kelvarn::ProfileParameters> ProfileParameters();
@@ -49,6 +50,9 @@ public:
     static Engine::Ref<const Kelvarn::InventoryBank> InventoryBank();
     static Engine::Ref<const Kelvarn::TurretsBank> TurretsBank();
     static Engine::Ref<const Kelvarn::ChipsBank> ChipsBank();
+
+    /// The hero of the stage being played, or the last one.
+    static Engine::Ref<Kelvarn::HeroController> Hero();
 };
 
 }  // namespace Kelvarn

@@ -6,6 +6,7 @@
 #include "Engine/Tweening/Timeline.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/UI/ScreenUI.h"
+#include "Tools/Playtest/BuiltInPlayer.h"
 
 namespace Playtest {
 
@@ -49,7 +50,7 @@ Commands::Handler Commands::Find(std::string_view name) {
         {"press", &Commands::Press},       {"move", &Commands::Move},   {"release", &Commands::Release},
         {"key", &Commands::Key},           {"clock", &Commands::Clock}, {"log", &Commands::ReadLog},
         {"shot", &Commands::Shot},         {"stats", &Commands::Stats}, {"screens", &Commands::Screens},
-        {"progress", &Commands::Progress},
+        {"progress", &Commands::Progress}, {"play", &Commands::Play},
     };
     for (const auto& [command, handler] : Handlers) {
         if (command == name) return handler;
@@ -166,6 +167,14 @@ void Commands::Stats(Arguments& arguments, Inspector& answer) {
     answer.Write<std::int64_t>("enemies", FindComponents("Enemy").size());
     answer.Write("drawCalls", drawn.drawCalls);
     answer.Write("triangles", drawn.triangles);
+}
+
+void Commands::Play(Arguments& arguments, Inspector& answer) {
+    arguments.End();
+    const BuiltInPlayer::Outcome outcome = BuiltInPlayer(*host).PlayStage();
+    answer.Write("won", outcome.won);
+    answer.Write("seconds", static_cast<float>(outcome.seconds));
+    answer.Write<std::int64_t>("offers", outcome.offers);
 }
 
 void Commands::OnLogWritten(const LogLine& line) {

@@ -55,6 +55,7 @@ private:
     void ReadLog(Arguments& arguments, Inspector& answer);
     void Shot(Arguments& arguments, Inspector& answer);
     void Stats(Arguments& arguments, Inspector& answer);
+    void Play(Arguments& arguments, Inspector& answer);
 
     void OnLogWritten(const Engine::LogLine& line);
 

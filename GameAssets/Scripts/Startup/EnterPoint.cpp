@@ -5,6 +5,7 @@
 #include "Engine/Resources/Resources.h"
 #include "GameAssets/Scripts/Ads/AdsManager.h"
 #include "GameAssets/Scripts/AutoPatrol/AutoPatrolManager.h"
+#include "GameAssets/Scripts/Cards/CardsManager.h"
 #include "GameAssets/Scripts/ChipSystem/ChipsManager.h"
 #include "GameAssets/Scripts/DailyQuests/DailyQuestsManager.h"
 #include "GameAssets/Scripts/Debug/DebugParameters.h"
@@ -66,6 +67,7 @@ void EnterPoint::OnLoadingScreenShown() {
     Global::StagesChestsManager().Initialize();
     Global::LevelsManager().Initialize();
     Global::AutoPatrolManager().Initialize();
+    CardsManager::Initialize();
     Global::StoreChestsManager().Initialize();
     Global::DailyQuestsManager().Initialize();
     Global::EnergyManager().Initialize();

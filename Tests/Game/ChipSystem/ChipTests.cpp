@@ -102,6 +102,7 @@ TEST_F(ChipTest, SavedChipsOfUnknownIdAreKeptButBlockNoSocket) {
     Start(R"({"chipsData":{"inStockChips":[{"ID":90},{"ID":90},{"ID":90},{"ID":90},{"ID":90}],
         "numberOfExtraOpenedChipSlots":2147483647,
         "equippedChips":[{"slots":[{"occupied":true,"chip":{"ID":91}},{"occupied":true,"chip":{"ID":1,"Rarity":9}}]}]}})");
+    TakeErrors();  // The first stage's hero has read the chips already.
     EXPECT_THAT(chips.GetInStockChips(), IsEmpty());
     EXPECT_FALSE(chips.HasMergableChips());
     Socket(2, Normal);

@@ -1,0 +1,7 @@
+#include "GameAssets/Scripts/Audio/SoundOnEnable.h"
+
+namespace Kelvarn::inline Audio {
+
+const ComponentRegistration<SoundOnEnable> registration;
+
+}  // namespace Kelvarn::inline Audio

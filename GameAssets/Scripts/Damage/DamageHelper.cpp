@@ -1,0 +1,64 @@
+#include "GameAssets/Scripts/Damage/DamageHelper.h"
+
+#include "GameAssets/Scripts/ChipSystem/ChipsManager.h"
+#include "GameAssets/Scripts/Enemies/Enemy.h"
+#include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/UI/FloatingText.h"
+
+namespace Kelvarn::inline Damage {
+
+namespace {
+
+float TypeBonus(EDamageType type) {
+    using enum ChipConfig::ChipTypes;
+    const ChipsManager& chips = Global::ChipsManager();
+    switch (type) {
+        case EDamageType::Physical: return chips.GetTotalValue(PhysicalDamage);
+        case EDamageType::Fire: return chips.GetTotalValue(FireDamage);
+        case EDamageType::Energy: return chips.GetTotalValue(EnergyDamage);
+        case EDamageType::Ice: return chips.GetTotalValue(IceDamage);
+        case EDamageType::Normal: return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void DamageHelper::DealDamage(const IDamageSource& turret, Enemy& enemy, Vec3 hitPoint, float damage,
+                              bool isCritical) {
+    const EDamageType type = turret.DamageType();
+    Color color = NormalDamageColor;
+    float value = damage * (1 + TypeBonus(type));
+    if (type == enemy.Vulnerability()) {
+        value *= enemy.VulnerabilityMultiplier();
+        color = isCritical ? BonusCriticalDamageColor : BonusDamageColor;
+    } else if (isCritical) {
+        color = NormalCriticalDamageColor;
+    }
+    if (enemy.Config()->Type() == EEnemyType::Boss)
+        value *= 1 + Global::ChipsManager().GetTotalValue(ChipConfig::ChipTypes::BossDamage);
+
+    enemy.DealDamage(value);
+    FloatingTextCreator::Create(value, hitPoint, color);
+
+    const auto total = std::ranges::find(Stats, type, &std::pair<EDamageType, float>::first);
+    if (total == Stats.end()) {
+        Stats.emplace_back(type, value);
+    } else {
+        total->second += value;
+    }
+}
+
+void DamageHelper::ClearStats() {
+    Stats.clear();
+    StartTime = Time::Now();
+}
+
+void DamageHelper::ShowStats(bool reset) {
+    const double seconds = Time::Now() - StartTime;
+    for (const auto& [type, total] : Stats)
+        Log::Message("[Stats] {0} - {1}, DPS: {2}", type, total, total / seconds);
+    if (reset) Stats.clear();
+}
+
+}  // namespace Kelvarn::inline Damage

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "GameAssets/Scripts/Rewards/RewardContents/RewardContentUI.h"
+#include "GameAssets/Scripts/UI/Buttons/ButtonUI.h"
+
+namespace Kelvarn::inline Rewards {
+
+/// One chip, by the picture and background of its rarity and the picture of its slot type.
+class ChipRewardContentUI final : public RewardContentUI {
+public:
+    void Describe(Fields& fields) override;
+    void SetReward(const Reward& reward) override;
+
+private:
+    Ref<Image> icon;
+    Ref<Image> slotIcon;
+    std::vector<Ref<SceneObject>> backgrounds;  // By rarity.
+    Ref<ButtonUI> button;
+
+    Reward reward;
+};
+
+}  // namespace Kelvarn::inline Rewards
