@@ -105,7 +105,7 @@ TEST_F(BulletTest, AHomingBulletFollowsItsTargetUnlessTheFingerIsDown) {
 }
 
 TEST_F(BulletTest, ShellsSprayFromFullBulletsAndEndSoon) {
-    const Ref<Enemy> struck = Place("Brute", {0, 0, -6});
+    Place("Brute", {0, 0, -6});
     const Ref<Bullet> bullet = Fire({0, 0.625f, -9}, Axis::Forward);
     bullet->Shells = 4;
     bullet->ShellsAngle = 30;

@@ -60,7 +60,6 @@ TEST_F(HeroTest, ExperienceRaisesOneLevelAKillAndStopsAtTheTop) {
 
 TEST_F(HeroTest, AShotIsACentredRowAndTwoPairsOfSideBulletsThatFlyStraight) {
     StartStage();
-    const Ref<Enemy> target = Place("Brute", {3, 0, 20});
     Apply("Twin");
     Apply("Sides");
     Apply("MoreSides");
