@@ -8,7 +8,10 @@
 #include "Engine/Resources/ObjectBuilder.h"
 #include "Engine/Resources/Resources.h"
 #include "GameAssets/Scripts/Common/Basics.h"
+#include "GameAssets/Scripts/Common/EnumsManager.h"
+#include "GameAssets/Scripts/GeneralParameters.h"
 #include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/Rewards/RewardContentsConfig.h"
 
 namespace Tests {
 
@@ -57,6 +60,20 @@ void ForEachAsset(const std::filesystem::path& file, FunctionRef<void(const std:
     }
 }
 
+/// Every reward that a list can show has a cell: one for each type, and each currency of its own.
+void CheckRewardCells() {
+    const RewardContentsConfig& cells = Global::GeneralParameters()->RewardsConfig();
+    for (const ERewardType type : EnumsManager::GetAllEnumValues<ERewardType>()) {
+        if (type == ERewardType::Currency) continue;
+        if (!cells.GetRewardContentUI({.Type = type}))
+            Log::Error("{0}: no reward cell shows a reward of type {1}", cells.Path(), type);
+    }
+    for (const ECurrencyType currency : EnumsManager::GetAllEnumValues<ECurrencyType>()) {
+        if (!cells.GetRewardContentUI({.Type = ERewardType::Currency, .Currency = currency}))
+            Log::Error("{0}: no reward cell shows the currency {1}", cells.Path(), currency);
+    }
+}
+
 }  // namespace
 
 void CheckContent() {
@@ -65,6 +82,7 @@ void CheckContent() {
     for (const auto& file : files) Load(file);
     TemplateLink::ResolveAll();
     MediaFile::DecodeAll();
+    CheckRewardCells();
 
     for (const auto& file : files) {
         ForEachAsset(file, [&](const std::string& path, int line) {

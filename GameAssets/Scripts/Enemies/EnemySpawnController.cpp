@@ -51,8 +51,8 @@ void EnemySpawnController::OnDisable() {
 }
 
 void EnemySpawnController::OnFirstFrame() {
-    StartRoutine(SpawnEnemies());
-    if (_useAdditionalSpawn) StartRoutine(SpawnAdditionalEnemies());
+    StartRoutine(PlayScript(false));
+    if (_useAdditionalSpawn) StartRoutine(PlayScript(true));
     if (const Ref<HeroController> hero = HeroController::Current())
         hero->Death.Add(this, &EnemySpawnController::Disable);
 }
@@ -86,10 +86,18 @@ Ref<Transform> EnemySpawnController::GetFinishPoint() const {
     return index < _finishPoints.size() ? _finishPoints[index] : _finishPoints.front();
 }
 
-Routine EnemySpawnController::SpawnEnemies() {
+Routine EnemySpawnController::PlayScript(bool isAdditional) {
+    const std::vector<EnemySpawnInfo>& script = isAdditional ? _additionalWaves : actions;
     float interval = initialInterval;
-    totalEnemies = CountSpawns(actions);
-    for (const EnemySpawnInfo step : actions) {
+    if (isAdditional) {
+        co_await Seconds(_additionalInitialInterval);
+        interval = 0;
+        totalEnemies += CountSpawns(script);
+    } else {
+        totalEnemies = CountSpawns(script);
+    }
+
+    for (const EnemySpawnInfo step : script) {
         if (step.Type == ActionType::SetHealthMultiplier) {
             healthMultiplier = step.HealthMultiplier;
         } else if (step.Type == ActionType::ChangeInterval) {
@@ -98,38 +106,24 @@ Routine EnemySpawnController::SpawnEnemies() {
             for (int i = 0; i < step.Amount; ++i) {
                 const LevelEnemyInfo* info = enemies.GetEnemyInfo(step.EnemyType);
                 if (!info || !info->Enemy) continue;
-                ++currentSpawnPointNumber;
-                if (currentSpawnPointNumber >= static_cast<int>(_spawnPoints.size()))
-                    currentSpawnPointNumber = 0;
-                const Ref<Transform> point = _spawnPoints[static_cast<std::size_t>(currentSpawnPointNumber)];
-                Spawn(info->Enemy->Prefab(), point->Position(), GetFinishPoint()->Position());
+                if (isAdditional) {
+                    Spawn(info->Enemy->Prefab(), _additionalSpawnPoint->Position(),
+                          _additionalFinishPoint->Position());
+                } else {
+                    ++currentSpawnPointNumber;
+                    if (currentSpawnPointNumber >= static_cast<int>(_spawnPoints.size()))
+                        currentSpawnPointNumber = 0;
+                    const Transform& point = *_spawnPoints[static_cast<std::size_t>(currentSpawnPointNumber)];
+                    Spawn(info->Enemy->Prefab(), point.Position(), GetFinishPoint()->Position());
+                }
                 co_await Seconds(interval);
             }
         }
     }
+    if (isAdditional) co_return;
+
     co_await Until([this] { return deadEnemies >= totalEnemies; });
     EnemiesDefeated.Raise();
-}
-
-Routine EnemySpawnController::SpawnAdditionalEnemies() {
-    co_await Seconds(_additionalInitialInterval);
-    float interval = 0;
-    totalEnemies += CountSpawns(_additionalWaves);
-    for (const EnemySpawnInfo step : _additionalWaves) {
-        if (step.Type == ActionType::SetHealthMultiplier) {
-            healthMultiplier = step.HealthMultiplier;
-        } else if (step.Type == ActionType::ChangeInterval) {
-            interval = step.Interval;
-        } else if (step.Type == ActionType::Spawn) {
-            for (int i = 0; i < step.Amount; ++i) {
-                const LevelEnemyInfo* info = enemies.GetEnemyInfo(step.EnemyType);
-                if (!info || !info->Enemy) continue;
-                Spawn(info->Enemy->Prefab(), _additionalSpawnPoint->Position(),
-                      _additionalFinishPoint->Position());
-                co_await Seconds(interval);
-            }
-        }
-    }
 }
 
 }  // namespace Kelvarn::inline Enemies

@@ -45,8 +45,9 @@ private:
     /// The enemies that a script creates here: its spawns of the slots that this stage fills.
     int CountSpawns(const std::vector<EnemySpawnInfo>& script) const;
 
-    Routine SpawnEnemies();
-    Routine SpawnAdditionalEnemies();
+    /// The main script, which reports the stage cleared when it has run through, or the additional one, which
+    /// begins late at a spawn point of its own.
+    Routine PlayScript(bool isAdditional);
 
     float lateralLimit = 0;
     float initialInterval = 0;

@@ -1,8 +1,5 @@
 #include "GameAssets/Scripts/Rewards/RewardContentsConfig.h"
 
-#include "GameAssets/Scripts/GeneralParameters.h"
-#include "GameAssets/Scripts/Global.h"
-
 namespace Kelvarn::inline Rewards {
 
 void RewardContentsConfig::RewardsPair::Describe(Fields& fields) {
@@ -18,18 +15,6 @@ Template<RewardContentUI> RewardContentsConfig::GetRewardContentUI(const Reward&
         return pair.rewardContentUI;
     }
     return {};
-}
-
-Ref<RewardContentUI> CreateRewardContent(const Reward& reward, SceneObject& content) {
-    const Template<RewardContentUI> cell =
-        Global::GeneralParameters()->RewardsConfig().GetRewardContentUI(reward);
-    if (!cell) {
-        Log::Error("No reward cell shows a reward of type {0}", reward.Type);
-        return nullptr;
-    }
-    const Ref<RewardContentUI> created = cell.Create({.parent = content});
-    created->SetReward(reward);
-    return created;
 }
 
 }  // namespace Kelvarn::inline Rewards

@@ -28,8 +28,4 @@ private:
     std::vector<RewardsPair> rewardsPairs;
 };
 
-/// Shows one reward in a list: makes its cell under the list's content and fills it. None, with an error,
-/// for a reward that no row of the game's configuration serves.
-Ref<RewardContentUI> CreateRewardContent(const Reward& reward, SceneObject& content);
-
 }  // namespace Kelvarn::inline Rewards

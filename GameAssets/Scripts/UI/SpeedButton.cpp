@@ -43,12 +43,13 @@ void SpeedButton::ShowTip() {
     Tweens::Kill(*tip);
     tip->Object().SetActive(true);
     tip->SetLocalScale(Vec3(1));
-    const auto hide = [this] {
-        ScaleDisappear(*tip, TipPopSeconds, true, {this, [this] { tip->Object().SetActive(false); }},
-                       TipShownSeconds)
-            .UseRealTime();
-    };
-    ScaleAppear(*tip, TipPopSeconds, {this, hide}).UseRealTime();
+    ScaleAppear(*tip, TipPopSeconds, {this, &SpeedButton::HideTip}).UseRealTime();
+}
+
+void SpeedButton::HideTip() {
+    ScaleDisappear(*tip, TipPopSeconds, true, {this, [this] { tip->Object().SetActive(false); }},
+                   TipShownSeconds)
+        .UseRealTime();
 }
 
 void SpeedButton::SwitchSpeed() {

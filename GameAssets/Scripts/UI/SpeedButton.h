@@ -18,6 +18,7 @@ private:
     void OnCreate() override;
     void OnClick();
     void ShowTip();
+    void HideTip();
     void SwitchSpeed();
 
     Ref<Label> timeText;

@@ -154,6 +154,7 @@ TEST_F(RewardCellTest, TheFirstRowThatServesARewardGivesItsCell) {
 TEST_F(RewardCellTest, AListHasACellForEachRewardThatACellServesInOrder) {
     const auto cells = Cells({Currency(ECurrencyType::Soft, 12345), Currency(ECurrencyType::Energy, 5),
                               Currency(ECurrencyType::Hard, 999)});
+    EXPECT_THAT(TakeErrors(), ElementsAre("No reward cell shows a reward of type Currency"));
     ASSERT_EQ(cells.size(), 2);
     EXPECT_EQ(Value(cells[0]), "12.3<size=85%>K</size>");
     EXPECT_EQ(Value(cells[1]), "999");

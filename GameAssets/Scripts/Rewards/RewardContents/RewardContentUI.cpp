@@ -19,7 +19,7 @@ void RewardContentUI::AddCells(const std::vector<Reward>& rewards, SceneObject& 
     for (const Reward& reward : rewards) {
         const Template<RewardContentUI> prefab = config.GetRewardContentUI(reward);
         if (!prefab) {
-            Log::Warning("No reward cell shows a reward of type {0}", reward.Type);
+            Log::Error("No reward cell shows a reward of type {0}", reward.Type);
             continue;
         }
         const Ref<RewardContentUI> cell = prefab.Create({.parent = content});

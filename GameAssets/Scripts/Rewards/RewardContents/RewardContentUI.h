@@ -10,7 +10,7 @@ public:
     void Describe(Fields& fields) override { fields("doubleState", doubleState, Optional); }
 
     /// Adds a cell for each reward to a list, in order: under the list's content object, and to the list's
-    /// own cells. A reward that the rewards configuration has no cell for is left out.
+    /// own cells. A reward that the rewards configuration has no cell for is left out, with an error.
     static void AddCells(const std::vector<Reward>& rewards, SceneObject& content,
                          std::vector<Ref<RewardContentUI>>& cells);
 

@@ -2,7 +2,6 @@
 
 #include "GameAssets/Scripts/GameController.h"
 #include "GameAssets/Scripts/Global.h"
-#include "GameAssets/Scripts/Rewards/RewardContentsConfig.h"
 #include "GameAssets/Scripts/Rewards/RewardExtensions.h"
 
 namespace Kelvarn::inline UI::inline Screens {
@@ -28,10 +27,7 @@ void LevelCompletedScreenUI::Show(const AnyScreenParameters& given) {
     parameters = given.As<Parameters>().value_or(Parameters{});
     winState->SetActive(parameters.Success);
     defeatState->SetActive(!parameters.Success);
-    for (const Reward& reward : parameters.Rewards) {
-        if (const Ref<RewardContentUI> cell = CreateRewardContent(reward, rewardsGroup->Object()))
-            spawnedRewards.push_back(cell);
-    }
+    RewardContentUI::AddCells(parameters.Rewards, rewardsGroup->Object(), spawnedRewards);
     rewardedButton->Object().SetActive(!parameters.Rewards.empty());
 }
 
