@@ -122,6 +122,9 @@ Routine EnemySpawnController::PlayScript(bool isAdditional) {
     }
     if (isAdditional) co_return;
 
+    // From the next frame on, so that a script that spawns nothing is heard by those who listen from their
+    // first frame too.
+    co_await NextFrame();
     co_await Until([this] { return deadEnemies >= totalEnemies; });
     EnemiesDefeated.Raise();
 }

@@ -179,6 +179,14 @@ initialCards: [Cards.A, Cards.B, Cards.C])");
     EXPECT_TRUE(Screens().GetScreen<LevelCompletedScreenUI>());
 }
 
+TEST_F(StageFlowTest, AStageThatExpectsNoEnemyIsWonAtOnceWithNoProgressToDivide) {
+    SetWaves("[]");
+    StartStage();
+    EXPECT_TRUE(LevelController::Current()->IsCompleted());
+    EXPECT_THAT(TakeLog("Level progress current"), ElementsAre(testing::EndsWith("current: 0")));
+    EXPECT_THAT(TakeNotes(), ElementsAre("completed 1"));
+}
+
 }  // namespace
 
 }  // namespace Tests
