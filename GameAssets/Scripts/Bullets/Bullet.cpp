@@ -95,10 +95,8 @@ void Bullet::OnPhysicsStep() {
     if (length > 0) {
         if (const std::optional<Hit> hit =
                 Physics::SphereCast({lastPosition, movement / length}, HitRadius, length)) {
-            // A ricochet starts at the enemy it has left, which it must not strike again.
             const Ref<Enemy> enemy = hit->collider->Object().FindInParents<Enemy>();
-            if (enemy && !enemy->IsDead() && std::ranges::find(IgnoreList, enemy) == IgnoreList.end())
-                OnEnemyHit(*enemy, hit->point);
+            if (enemy && !enemy->IsDead()) OnEnemyHit(*enemy, hit->point);
         }
     }
     lastPosition = Position();

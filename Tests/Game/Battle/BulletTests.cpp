@@ -69,8 +69,8 @@ TEST_F(BulletTest, AnExplosionHurtsTheOthersWithinItsRadius) {
 TEST_F(BulletTest, RicochetsJumpToTheNearestEnemyNotYetStruckAndKeepTheExplosions) {
     const Ref<Enemy> a = Place("Brute", {0, 0, -4});
     const Ref<Enemy> b = Place("Brute", {3, 0, -4});
-    const Ref<Enemy> c = Place("Brute", {-4, 0, -4});
-    const Ref<Enemy> besideC = Place("Brute", {-4, 0, -5.5f});
+    const Ref<Enemy> c = Place("Brute", {3, 0, -8});
+    const Ref<Enemy> besideC = Place("Brute", {4.4f, 0, -8.5f});
     const Ref<Enemy> far = Place("Brute", {-4, 0, -12});
     const Ref<Bullet> bullet = Fire({0, 0.625f, -9}, Axis::Forward);
     bullet->Ricochets = 2;
