@@ -5,6 +5,7 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/FrameLoop.h"
+#include "Engine/Resources/ObjectLookup.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Template.h"
 
@@ -41,6 +42,10 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunFor(double seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / FrameLength)));
+}
+
+SceneObject& Named(SceneObject& root, std::string_view path) {
+    return *Ref(ObjectLookup::Below(root, path).object);
 }
 
 void Note(std::string what) {

@@ -45,6 +45,12 @@ private:
     int templateCount = 0;
 };
 
+/// The object at that path below another, switched on or not, as designer data names it.
+SceneObject& Named(SceneObject& root, std::string_view path);
+inline SceneObject& Named(const Ref<SceneObject>& root, std::string_view path) {
+    return Named(*root, path);
+}
+
 /// Records that something happened, for tests of order.
 void Note(std::string what);
 std::vector<std::string> TakeNotes();

@@ -1,7 +1,6 @@
 #include "Tests/Support/ScreenTest.h"
 
 #include "Engine/Rendering/Display.h"
-#include "Engine/Resources/ObjectLookup.h"
 #include "Engine/UI/Canvas.h"
 
 namespace Tests {
@@ -22,10 +21,6 @@ Ref<SceneObject> ScreenTest::CreateCanvas(std::string_view children) {
     const Ref<SceneObject> canvas = CreateFrom(Format("Canvas: {}\nRaycaster: {}\nchildren: {0}", children));
     RunFrames();
     return canvas;
-}
-
-SceneObject& ScreenTest::Named(Ref<SceneObject> root, std::string_view path) {
-    return *Ref(ObjectLookup::Below(*root, path).object);
 }
 
 Bitmap ScreenTest::Picture() {

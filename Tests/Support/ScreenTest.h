@@ -17,9 +17,6 @@ protected:
     /// Creates a canvas with these children, a YAML list, and lays it out.
     Ref<SceneObject> CreateCanvas(std::string_view children);
 
-    /// The object of that name below another.
-    static SceneObject& Named(Ref<SceneObject> root, std::string_view path);
-
     /// Draws, and returns the picture or one pixel's red, green and blue in 0..1.
     Bitmap Picture();
     Vec3 ColorAt(int x, int y);

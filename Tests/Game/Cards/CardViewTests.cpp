@@ -10,21 +10,6 @@ namespace {
 
 constexpr const char* Lit = "Sprites/Icons/Gem.svg";
 
-/// The object of that name at or below another, switched on or not.
-SceneObject* FindPart(SceneObject& root, std::string_view name) {
-    if (root.Name() == name) return &root;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        if (SceneObject* const found = FindPart(root.Child(i), name)) return found;
-    }
-    return nullptr;
-}
-
-SceneObject& Part(SceneObject& root, std::string_view name) {
-    SceneObject* const found = FindPart(root, name);
-    if (!found) throw std::runtime_error("no part " + std::string(name));
-    return *found;
-}
-
 std::string SpriteOf(SceneObject& object) {
     const Ref<const Sprite> sprite = object.Find<Image>()->GetSprite();
     return sprite ? sprite->Path() : "";
@@ -157,14 +142,14 @@ children:
     }
 
     static std::string Text(SceneObject& root, std::string_view name) {
-        return Part(root, name).Find<Label>()->Text();
+        return Named(root, name).Find<Label>()->Text();
     }
 
-    static bool Shows(SceneObject& root, std::string_view name) { return Part(root, name).IsActiveSelf(); }
+    static bool Shows(SceneObject& root, std::string_view name) { return Named(root, name).IsActiveSelf(); }
 
     static int LitStars(SceneObject& slot) {
         int lit = 0;
-        for (const char* star : {"S1", "S2", "S3"}) lit += SpriteOf(Part(slot, star)) == Lit;
+        for (const char* star : {"S1", "S2", "S3"}) lit += SpriteOf(Named(slot, star)) == Lit;
         return lit;
     }
 
@@ -195,15 +180,15 @@ TEST_F(CardViewTest, AFaceShowsItsCardInTheColoursOfItsOwnerAndKind) {
         EXPECT_EQ(Shows(view, "TypeIcon"), !expected.isNew);
         EXPECT_EQ((std::array{Shows(view, "Plain"), Shows(view, "Ultra"), Shows(view, "UltraBuild")}),
                   expected.plainUltraBuild);
-        EXPECT_EQ(Part(view, "Glow").Find<Image>()->GetColor(), Color::Parse(expected.glow));
+        EXPECT_EQ(Named(view, "Glow").Find<Image>()->GetColor(), Color::Parse(expected.glow));
     }
 
     SceneObject& view = CreateCard("GunBuild")->Object();
     view.Find<CardContentUI>()->SetCard(Card("Hero"));
     EXPECT_THAT((std::array{Text(view, "Title"), Text(view, "Description"), Text(view, "Level")}),
                 ElementsAre("Aim", "Damage +20%", "2"));
-    EXPECT_EQ(SpriteOf(Part(view, "Icon")), "Sprites/Icons/Gem.svg");
-    EXPECT_EQ(SpriteOf(Part(view, "TypeIcon")), "Sprites/Icons/Hero.svg");
+    EXPECT_EQ(SpriteOf(Named(view, "Icon")), "Sprites/Icons/Gem.svg");
+    EXPECT_EQ(SpriteOf(Named(view, "TypeIcon")), "Sprites/Icons/Hero.svg");
     EXPECT_TRUE(Shows(view, "TypeIcon") && !Shows(view, "New")) << "a view filled again follows its new card";
 }
 
@@ -229,7 +214,7 @@ TEST_F(CardViewTest, AFlipTurnsTheCardFaceUpOnRealTimeAndAVideoFlipReportsThePay
     host.RunFrames();
     EXPECT_TRUE(!Shows(card, "Face") && Shows(card, "Flip") && !Shows(card, "Video"));
 
-    host.Tap(Part(card, "Flip"));
+    host.Tap(Named(card, "Flip"));
     host.Wait(0.3);
     EXPECT_FALSE(Shows(card, "Face"));
     EXPECT_GT(card.GetTransform().LocalScale().x, 1.1f);
@@ -246,7 +231,7 @@ TEST_F(CardViewTest, AFlipTurnsTheCardFaceUpOnRealTimeAndAVideoFlipReportsThePay
     paid->SetRewardedState();
     host.RunFrames();
     EXPECT_TRUE(!Shows(paid->Object(), "Flip") && Shows(paid->Object(), "Video"));
-    host.Tap(Part(paid->Object(), "Video"));
+    host.Tap(Named(paid->Object(), "Video"));
     EXPECT_THAT(TakeNotes(), ElementsAre("PreRewarded"));
     host.Wait(1);
     EXPECT_THAT(TakeNotes(), ElementsAre("Rewarded"));
@@ -258,7 +243,7 @@ TEST_F(CardViewTest, CardsFadeOnRealTime) {
     const Ref<CardContentUI> view = CreateCard("Hero");
     view->FadeOutTexts();
     host.Wait(0.4);
-    EXPECT_EQ(Part(view->Object(), "Title").Find<CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(Named(view->Object(), "Title").Find<CanvasGroup>()->Alpha(), 0);
     EXPECT_EQ(view->Object().Find<CanvasGroup>()->Alpha(), 1);
 
     view->FadeOut({Forever, [] { Note("faded"); }});
@@ -280,20 +265,20 @@ TEST_F(CardViewTest, ASlotCountsTheCardsOfItsOwnerInStarsAndLevels) {
     hero->AddPoint(false);
     EXPECT_EQ(LitStars(heroSlot), 0) << "a level reached without animation clears the row";
     EXPECT_EQ(Text(heroSlot, "Level"), "2");
-    EXPECT_EQ(SpriteOf(Part(heroSlot, "Filled")), "Sprites/UI/Panel.svg");
+    EXPECT_EQ(SpriteOf(Named(heroSlot, "Filled")), "Sprites/UI/Panel.svg");
     for (int i = 0; i < 3; ++i) hero->AddPoint(false);
     EXPECT_FALSE(Shows(heroSlot, "Count")) << "the hero's slot has no count";
 
     const Ref<CollectedCardContentUI> gun = CreateSlot();
     gun->AssignTurret(Card("GunBuild"));
     EXPECT_EQ(gun->AssignedTurret(), Card("GunBuild")->Turret());
-    EXPECT_EQ(SpriteOf(Part(gun->Object(), "Icon")), "Sprites/Icons/Rocket.svg");
+    EXPECT_EQ(SpriteOf(Named(gun->Object(), "Icon")), "Sprites/Icons/Rocket.svg");
     for (int i = 0; i < 3; ++i) gun->AddPoint(false);
     EXPECT_FALSE(Shows(gun->Object(), "Count"));
     for (int i = 0; i < 3; ++i) gun->AddPoint(false);
     EXPECT_TRUE(Shows(gun->Object(), "Count"));
     EXPECT_EQ(Text(gun->Object(), "Count"), "x2");
-    EXPECT_EQ(SpriteOf(Part(gun->Object(), "Filled")), "Sprites/UI/Round.svg");
+    EXPECT_EQ(SpriteOf(Named(gun->Object(), "Filled")), "Sprites/UI/Round.svg");
 }
 
 TEST_F(CardViewTest, AnAnimatedLevelKeepsTheRowLitUntilTheNextPointAndPulsesDuringAPause) {
@@ -305,10 +290,10 @@ TEST_F(CardViewTest, AnAnimatedLevelKeepsTheRowLitUntilTheNextPointAndPulsesDuri
     EXPECT_EQ(LitStars(slot->Object()), 3);
     EXPECT_EQ(Text(slot->Object(), "Level"), "2");
     host.Wait(0.2);
-    EXPECT_GT(Part(slot->Object(), "Level").GetTransform().LocalScale().x, 1.2f);
+    EXPECT_GT(Named(slot->Object(), "Level").GetTransform().LocalScale().x, 1.2f);
     host.Wait(0.3);
     for (const char* part : {"Filled", "Level", "S3"})
-        EXPECT_THAT(Part(slot->Object(), part).GetTransform().LocalScale(), IsNear(Vec3(1))) << part;
+        EXPECT_THAT(Named(slot->Object(), part).GetTransform().LocalScale(), IsNear(Vec3(1))) << part;
 
     slot->AddPoint(true);
     EXPECT_EQ(LitStars(slot->Object()), 1);

@@ -117,20 +117,13 @@ rewardsPairs:
         return cells;
     }
 
-    static SceneObject& Part(const Ref<RewardContentUI>& cell, std::string_view name) {
-        for (std::size_t i = 0; i < cell->Object().ChildCount(); ++i) {
-            if (cell->Object().Child(i).Name() == name) return cell->Object().Child(i);
-        }
-        throw std::runtime_error("no part " + std::string(name));
-    }
-
     static std::string Value(const Ref<RewardContentUI>& cell) {
-        return Part(cell, "Value").Find<Label>()->Text();
+        return Named(cell->Object(), "Value").Find<Label>()->Text();
     }
 
     static std::array<bool, 3> Backgrounds(const Ref<RewardContentUI>& cell) {
-        return {Part(cell, "Normal").IsActiveSelf(), Part(cell, "Good").IsActiveSelf(),
-                Part(cell, "Rare").IsActiveSelf()};
+        return {Named(cell->Object(), "Normal").IsActiveSelf(), Named(cell->Object(), "Good").IsActiveSelf(),
+                Named(cell->Object(), "Rare").IsActiveSelf()};
     }
 };
 
@@ -174,7 +167,7 @@ TEST_F(RewardCellTest, BlueprintsShowTheirSlotOrTurretAndRandomOnesKeepTheTempla
     });
     std::vector<std::string> shown;
     for (const Ref<RewardContentUI>& cell : cells)
-        shown.push_back(Value(cell) + " " + SpriteOf(Part(cell, "Slot")));
+        shown.push_back(Value(cell) + " " + SpriteOf(Named(cell->Object(), "Slot")));
     EXPECT_THAT(shown, ElementsAre("5 Sprites/Slots/Armor.svg", std::string("3 ") + Kept,
                                    "8 Sprites/Turrets/TeslaSimple.svg",
                                    std::string("1.5<size=85%>K</size> ") + Kept));
@@ -194,7 +187,8 @@ TEST_F(RewardCellTest, ItemsAndChipsShowTheirPicturesOnTheBackgroundOfTheirRarit
     });
     ASSERT_EQ(cells.size(), 4);
     const auto shown = [](const Ref<RewardContentUI>& cell) {
-        return Shown{SpriteOf(Part(cell, "Icon")), SpriteOf(Part(cell, "Slot")), Backgrounds(cell)};
+        return Shown{SpriteOf(Named(cell->Object(), "Icon")), SpriteOf(Named(cell->Object(), "Slot")),
+                     Backgrounds(cell)};
     };
     EXPECT_EQ(shown(cells[0]),
               (Shown{"Sprites/Equipment/PulseRifle.svg", "Sprites/Slots/Gun.svg", {0, 0, 1}}));
@@ -206,7 +200,7 @@ TEST_F(RewardCellTest, ItemsAndChipsShowTheirPicturesOnTheBackgroundOfTheirRarit
 
 TEST_F(RewardCellTest, ADoubledRewardPopsItsMarkInAndACellWithoutOneIgnoresIt) {
     const auto cells = Cells({Currency(ECurrencyType::Soft), Currency(ECurrencyType::Hard)});
-    SceneObject& mark = Part(cells[0], "Double");
+    SceneObject& mark = Named(cells[0]->Object(), "Double");
     EXPECT_FALSE(mark.IsActiveSelf());
     cells[0]->SetDoubleState();
     cells[1]->SetDoubleState();
@@ -214,7 +208,7 @@ TEST_F(RewardCellTest, ADoubledRewardPopsItsMarkInAndACellWithoutOneIgnoresIt) {
     EXPECT_LT(mark.GetTransform().LocalScale().x, 0.1f);
     host.Wait(0.5);
     EXPECT_THAT(mark.GetTransform().LocalScale(), IsNear(Vec3(1)));
-    EXPECT_TRUE(Part(cells[1], "Double").IsActiveSelf()) << "not its mark, so left alone";
+    EXPECT_TRUE(Named(cells[1]->Object(), "Double").IsActiveSelf()) << "not its mark, so left alone";
 }
 
 TEST_F(RewardCellTest, TheRewardsPopupShowsTheGrantedRewardsOnceAndGrantsNothing) {

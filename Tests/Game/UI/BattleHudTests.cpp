@@ -1,5 +1,4 @@
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Resources/ObjectLookup.h"
 #include "Engine/UI/Canvas.h"
 #include "GameAssets/Scripts/GeneralParameters.h"
 #include "GameAssets/Scripts/UI/DamageScreen.h"
@@ -62,11 +61,6 @@ Rect: {size: [160, 30]}
 Slider: {fill: Fill}
 HealthBarHUD: {slider: .}
 children: [{name: Fill, Rect: {}}])");
-    }
-
-    /// The object of that name at or below another.
-    static SceneObject& Named(SceneObject& root, std::string_view name) {
-        return *Ref(ObjectLookup::Below(root, name).object);
     }
 
     Ref<SceneObject> CreateWidget(std::string_view yaml) {

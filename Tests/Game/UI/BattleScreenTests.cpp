@@ -1,5 +1,4 @@
 #include "Engine/Input/Input.h"
-#include "Engine/Resources/ObjectLookup.h"
 #include "GameAssets/Scripts/Economy/ECurrencyType.h"
 #include "GameAssets/Scripts/Enemies/EnemyContentUI.h"
 #include "GameAssets/Scripts/GameController.h"
@@ -118,10 +117,6 @@ Scout: {id: 11, title: Scout, description: Runs ahead of the rest., icon: Sprite
 
     static UIController& Screens() { return *Global::UIController(); }
     static GameplayScreenUI& Gameplay() { return *Screens().GetScreen<GameplayScreenUI>(); }
-
-    static SceneObject& Named(SceneObject& root, std::string_view path) {
-        return *Ref(ObjectLookup::Below(root, path).object);
-    }
 
     static std::string TextOf(SceneObject& root, std::string_view path) {
         return Named(root, path).Find<Label>()->Text();

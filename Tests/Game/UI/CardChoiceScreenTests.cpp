@@ -15,21 +15,6 @@ using testing::UnorderedElementsAre;
 
 constexpr const char* Lit = "Sprites/UI/Dot.svg";
 
-SceneObject* FindPart(SceneObject& root, std::string_view name) {
-    if (root.Name() == name) return &root;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        if (SceneObject* const found = FindPart(root.Child(i), name)) return found;
-    }
-    return nullptr;
-}
-
-/// The object of that name at or below another, switched on or not.
-SceneObject& Part(SceneObject& root, std::string_view name) {
-    SceneObject* const found = FindPart(root, name);
-    if (!found) throw std::runtime_error("no part " + std::string(name));
-    return *found;
-}
-
 int CountShown(SceneObject& root, std::string_view name) {
     int count = root.IsActive() && root.Name() == name;
     for (std::size_t i = 0; i < root.ChildCount(); ++i) count += CountShown(root.Child(i), name);
@@ -138,7 +123,7 @@ initialCards: [Cards.HeroA, Cards.HeroB, Cards.HeroC])",
 
     /// Flips one of the five and waits for the flip to end.
     void Flip(std::size_t index) {
-        host.Tap(Part(Views()[3 + index]->Object(), "Flip"));
+        host.Tap(Named(Views()[3 + index]->Object(), "Flip"));
         host.Wait(1);
     }
 
@@ -149,8 +134,8 @@ TEST_F(CardChoiceTest, ThreeCardsRerollOnceAndTheTakenCardFliesToItsOwnersSlot) 
     StartInLobby();
     Pick({"HeroA", "HeroB"});
     SceneObject& offer = Offer({"GunUp", "HeroD", "LaserBuild"}, 1);
-    const Ref<RewardedButton> refresh = Part(offer, "Refresh").FindInChildren<RewardedButton>();
-    const Ref<Label> counter = Part(offer, "Counter").Find<Label>();
+    const Ref<RewardedButton> refresh = Named(offer, "Refresh").FindInChildren<RewardedButton>();
+    const Ref<Label> counter = Named(offer, "Counter").Find<Label>();
     EXPECT_THAT(Titles(0, 3), ElementsAre("Gun Up", "Hero D", "Laser"));
     EXPECT_TRUE(refresh->Interactable());
     EXPECT_EQ(counter->Text(), "1");
@@ -196,16 +181,16 @@ TEST_F(CardChoiceTest, WithCertainExtraFlipsAllFiveAreFlippedAndDeliveredInFlipO
     SetExtraChances(1, 1);
     StartInLobby();
     SceneObject& offer = Offer({"HeroA", "HeroB", "HeroC", "HeroD", "HeroE"});
-    EXPECT_TRUE(Part(offer, "Hint").IsActive() && !Part(offer, "Claim").IsActive());
+    EXPECT_TRUE(Named(offer, "Hint").IsActive() && !Named(offer, "Claim").IsActive());
 
-    host.Tap(Part(Views()[5]->Object(), "Flip"));
-    EXPECT_FALSE(host.CanReach(Part(Views()[3]->Object(), "Flip"))) << "a flip holds off every touch";
+    host.Tap(Named(Views()[5]->Object(), "Flip"));
+    EXPECT_FALSE(host.CanReach(Named(Views()[3]->Object(), "Flip"))) << "a flip holds off every touch";
     host.Wait(1);
-    EXPECT_TRUE(host.CanReach(Part(Views()[3]->Object(), "Flip")));
+    EXPECT_TRUE(host.CanReach(Named(Views()[3]->Object(), "Flip")));
     EXPECT_EQ(CountShown(offer, "Extra"), 1) << "the flip earned one more";
 
     for (const std::size_t index : {0, 4, 1, 3}) Flip(index);
-    EXPECT_FALSE(Part(offer, "Claim").IsActive());
+    EXPECT_FALSE(Named(offer, "Claim").IsActive());
     host.Wait(1.5);
     EXPECT_THAT(TakeNotes(), ElementsAre("Hero C", "Hero A", "Hero E", "Hero B", "Hero D"));
     EXPECT_FALSE(screen);
@@ -215,12 +200,12 @@ TEST_F(CardChoiceTest, AFailedRollLeavesAClaimOfTheFlippedCardOrOneMoreFlipForAV
     StartInLobby();
     SceneObject& claimed = Offer({"HeroA", "HeroB", "HeroC", "HeroD", "HeroE"});
     Flip(1);
-    EXPECT_TRUE(Part(claimed, "Claim").IsActive() && !Part(claimed, "Hint").IsActive());
+    EXPECT_TRUE(Named(claimed, "Claim").IsActive() && !Named(claimed, "Hint").IsActive());
     for (const std::size_t index : {0, 2, 3, 4}) {
         SceneObject& view = Views()[3 + index]->Object();
-        EXPECT_TRUE(Part(view, "Video").IsActive() && !Part(view, "Flip").IsActive()) << index;
+        EXPECT_TRUE(Named(view, "Video").IsActive() && !Named(view, "Flip").IsActive()) << index;
     }
-    host.Tap(Part(claimed, "Claim"));
+    host.Tap(Named(claimed, "Claim"));
     host.Wait(1.5);
     EXPECT_THAT(TakeNotes(), ElementsAre("Hero B"));
     EXPECT_FALSE(screen);
@@ -228,8 +213,8 @@ TEST_F(CardChoiceTest, AFailedRollLeavesAClaimOfTheFlippedCardOrOneMoreFlipForAV
     Global::AdsManager().SetEnabledDebugMode(true);
     SceneObject& watched = Offer({"HeroA", "HeroB", "HeroC", "HeroD", "HeroE"});
     Flip(1);
-    host.Tap(Part(Views()[6]->Object(), "Video"));
-    EXPECT_FALSE(Part(watched, "Claim").IsActive());
+    host.Tap(Named(Views()[6]->Object(), "Video"));
+    EXPECT_FALSE(Named(watched, "Claim").IsActive());
     host.Wait(3);
     EXPECT_THAT(TakeNotes(), ElementsAre("Hero B", "Hero D"));
     EXPECT_FALSE(screen);
@@ -240,10 +225,10 @@ TEST_F(CardChoiceTest, TheFirstRollOfASaveTakesTheFirstChance) {
     StartInLobby();
     SceneObject& offer = Offer({"HeroA", "HeroB", "HeroC", "HeroD", "HeroE"});
     Flip(0);
-    EXPECT_FALSE(Part(offer, "Claim").IsActive());
+    EXPECT_FALSE(Named(offer, "Claim").IsActive());
     EXPECT_THAT(Stored(), HasSubstr(R"("firstExtraChanceReceived":true)"));
     Flip(1);
-    EXPECT_TRUE(Part(offer, "Claim").IsActive());
+    EXPECT_TRUE(Named(offer, "Claim").IsActive());
 }
 
 TEST_F(CardChoiceTest, ASaveThatHasRolledBeforeTakesTheLaterChance) {
@@ -251,7 +236,7 @@ TEST_F(CardChoiceTest, ASaveThatHasRolledBeforeTakesTheLaterChance) {
     StartInLobby(R"({"isFirstLevelCompleted":true,"firstExtraChanceReceived":true})");
     SceneObject& offer = Offer({"HeroA", "HeroB", "HeroC", "HeroD", "HeroE"});
     Flip(0);
-    EXPECT_TRUE(Part(offer, "Claim").IsActive());
+    EXPECT_TRUE(Named(offer, "Claim").IsActive());
 }
 
 TEST_F(CardChoiceTest, TheCatalogListsAnOwnersUpgradesByTierPlainBeforeUltra) {
@@ -268,8 +253,8 @@ TEST_F(CardChoiceTest, TheCatalogListsAnOwnersUpgradesByTierPlainBeforeUltra) {
     std::vector<std::string> titles;
     for (const Ref<CardContentUI>& view : views) titles.push_back(view->Card()->Title());
     EXPECT_THAT(titles, ElementsAre("Gun Up", "Gun Locked", "Gun Ultra", "Gun T2"));
-    EXPECT_TRUE(Part(views[1]->Object(), "Lock").IsActive());
-    EXPECT_FALSE(Part(views[0]->Object(), "Lock").IsActive());
+    EXPECT_TRUE(Named(views[1]->Object(), "Lock").IsActive());
+    EXPECT_FALSE(Named(views[0]->Object(), "Lock").IsActive());
 
     gun->Hide();
     host.Wait(0.5);
