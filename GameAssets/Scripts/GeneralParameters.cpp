@@ -62,13 +62,7 @@ void GeneralParameters::CompleteCurrentStage(float Health) {
 
     SavesManager& save = Global::SavesManager();
     save.CompleteFirstLevel();
-    if (isNextLevel) {
-        if (isElite) {
-            save.SetCompletedEliteLevels(save.CompletedEliteLevels() + 1);
-        } else {
-            save.SetCompletedLevels(save.CompletedLevels() + 1);
-        }
-    }
+    if (isNextLevel) save.AddCompletedLevelOf(isElite);
     save.AddPlay();
     Global::UIController()->HideScreen<GameplayScreenUI>();
 }

@@ -118,13 +118,7 @@ void LevelController::CompleteLevel(bool success, bool isLeave) {
     RewardExtensions::Receive(rewards);
 
     save.CompleteFirstLevel();
-    if (success && isNextLevel) {
-        if (isElite) {
-            save.SetCompletedEliteLevels(save.CompletedEliteLevels() + 1);
-        } else {
-            save.SetCompletedLevels(save.CompletedLevels() + 1);
-        }
-    }
+    if (success && isNextLevel) save.AddCompletedLevelOf(isElite);
     if (!isElite && !isLeave) save.AddPlay();
 
     Global::UIController()->HideScreen<GameplayScreenUI>();

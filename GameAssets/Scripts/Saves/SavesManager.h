@@ -66,6 +66,12 @@ public:
     void SetCompletedEliteLevels(int value) { Store(completedEliteLevels, value); }
     int CompletedLevelsOf(bool isElite) const { return isElite ? completedEliteLevels : completedLevels; }
 
+    /// Counts one more won stage of that mode.
+    void AddCompletedLevelOf(bool isElite) {
+        int& count = isElite ? completedEliteLevels : completedLevels;
+        Store(count, Saturated(count + std::int64_t{1}));
+    }
+
     /// The number of a mode's first stage that has not been won.
     int NextLevelOf(bool isElite) const {
         return Saturated(std::max(CompletedLevelsOf(isElite), 0) + std::int64_t{1});

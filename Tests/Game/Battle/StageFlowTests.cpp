@@ -1,5 +1,6 @@
 #include "GameAssets/Scripts/Economy/ECurrencyType.h"
 #include "GameAssets/Scripts/GameController.h"
+#include "GameAssets/Scripts/GeneralParameters.h"
 #include "GameAssets/Scripts/Levels/LevelController.h"
 #include "GameAssets/Scripts/Levels/LevelsManager.h"
 #include "GameAssets/Scripts/Levels/LevelsParameters.h"
@@ -185,6 +186,23 @@ TEST_F(StageFlowTest, AStageThatExpectsNoEnemyIsWonAtOnceWithNoProgressToDivide)
     EXPECT_TRUE(LevelController::Current()->IsCompleted());
     EXPECT_THAT(TakeLog("Level progress current"), ElementsAre(testing::EndsWith("current: 0")));
     EXPECT_THAT(TakeNotes(), ElementsAre("completed 1"));
+}
+
+TEST_F(StageFlowTest, ADeveloperWinRecordsTheStageWithTheGivenHealthButPaysAndShowsNothing) {
+    StartStage(R"({"isFirstLevelCompleted":true,"completedLevels":2})");
+    RunUntil([] { return !LiveEnemies().empty(); });
+    const int coins = Coins();
+    GeneralParameters::CompleteCurrentStage(0.4f);
+    host.Wait(1);
+    EXPECT_THAT(TakeNotes(), ElementsAre("completed 3"));
+    SavesManager& save = Global::SavesManager();
+    EXPECT_EQ(save.CompletedLevels(), 3);
+    EXPECT_EQ(save.Plays(), 1);
+    EXPECT_FLOAT_EQ(Global::LevelsManager().GetClearHP(3, false), 0.4f);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(LiveEnemies(), IsEmpty());
+    EXPECT_FALSE(Screens().GetScreen<GameplayScreenUI>());
+    EXPECT_FALSE(Screens().GetScreen<LevelCompletedScreenUI>());
 }
 
 }  // namespace
