@@ -30,7 +30,7 @@ inline namespace SpecialPack { class SpecialPackManager; class SpecialPackParame
 inline namespace StagesChests { class StagesChestsManager; class StagesChestsParameters; }
 inline namespace StoreChests { class StoreChestsManager; class StoreChestsParameters; }
 inline namespace Talents { class TalentsManager; class TalentsParameters; }
-inline namespace Turrets { class TurretConfig; class TurretsBank; class TurretsManager; }
+inline namespace Turrets { class TurretConfig; class TurretsBank; class TurretsManager; class TurretsParameters; }
 inline namespace UI { class ScreenUI; class UIController; }
 // clang-format on
 

@@ -36,6 +36,7 @@
 #include "GameAssets/Scripts/Talents/TalentsParameters.h"
 #include "GameAssets/Scripts/Turrets/TurretsBank.h"
 #include "GameAssets/Scripts/Turrets/TurretsManager.h"
+#include "GameAssets/Scripts/Turrets/TurretsParameters.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
 namespace Kelvarn {
@@ -126,6 +127,10 @@ Ref<const CardsParameters> Global::CardsParameters() {
 
 Ref<const InventoryParameters> Global::InventoryParameters() {
     return Kelvarn::InventoryParameters::Instance();
+}
+
+Ref<const TurretsParameters> Global::TurretsParameters() {
+    return Kelvarn::TurretsParameters::Instance();
 }
 
 Ref<const ProfileParameters> Global::ProfileParameters() {

@@ -35,6 +35,7 @@ public:
     static Engine::Ref<const Kelvarn::HeroParameters> HeroParameters();
     static Engine::Ref<const Kelvarn::CardsParameters> CardsParameters();
     static Engine::Ref<const Kelvarn::InventoryParameters> InventoryParameters();
+    static Engine::Ref<const Kelvarn::TurretsParameters> TurretsParameters();
     static Engine::Ref<const Kelvarn::ProfileParameters> ProfileParameters();
     static Engine::Ref<const Kelvarn::LevelsParameters> LevelsParameters();
     static Engine::Ref<const Kelvarn::TalentsParameters> TalentsParameters();

@@ -3,6 +3,7 @@
 #include "GameAssets/Scripts/Common/Objects.h"
 #include "GameAssets/Scripts/GameController.h"
 #include "GameAssets/Scripts/Levels/LevelController.h"
+#include "GameAssets/Scripts/Turrets/TurretsController.h"
 
 namespace Tests {
 
@@ -22,7 +23,7 @@ Boss: {id: 5, title: Big One, icon: Sprites/Icons/Gem.svg, type: Boss, health: 1
        movementSpeed: 0, xpBounty: 1, prefab: Battle/Boss, vulnerability: Fire}
 Card: {type: HeroDamage, floatValue: 1, tier: 1, icon: Sprites/Icons/Gem.svg}
 Gun: {id: 1, title: Gun, unlockLvl: 99, icon: Sprites/Icons/Gem.svg, simpleIcon: Sprites/Icons/Gem.svg,
-      upgradeSteps: [{}]}
+      upgradeSteps: [{attack: 10}]}
 Build: {type: BuildShootingTurret, isBuilding: true, tier: 1, turret: Battle.Gun, icon: Sprites/Icons/Gem.svg}
 Cube:
   shapes: [{type: Box, size: 1, position: [0, 0.5, 0]}]
@@ -72,24 +73,19 @@ children:
   - name: Gun
     HeroGun: {firePivot: Muzzle}
     children: [{name: Muzzle, position: [0, 1, 0.5]}])");
-    Write("Battle/Lane", R"(
+    Write("Battle/Slot", R"(
+BoxCollider: {size: [1.2, 0.3, 1.1], center: [0, 0.15, 0]}
+TurretSlot: {_simpleModel: Simple, _ultraModel: Ultra, _disabledModel: Disabled, _arrow: Arrow}
+children: [{name: Simple, active: false}, {name: Ultra, active: false}, {name: Disabled}, {name: Arrow, active: false}])");
+    Write("Battle/Hand", "{}");
+    // A machine gun that fires a slow volley straight ahead, with one tier model.
+    Write("Battle/Gun", R"(
+ShootingTurret: {config: Battle.Gun, states: [Look], destroyVFX: Wreck, fireRate: 1, bulletPrefabs: [Battle/Bullet],
+                 firePivots: [Muzzle], rotationPivots: [Look]}
 children:
-  - {position: [0, 0, 20], WalkableArea: {size: [10, 50]}}
-  - name: Waves
-    position: [0, 0, 40]
-    EnemySpawnController:
-      _spawnPoints: [A, B, C]
-      forceSpawnPoint: A
-      _finishPoints: [End]
-      _additionalSpawnPoint: Side
-      _additionalFinishPoint: End
-    children:
-      - {name: A, position: [-2, 0, 0]}
-      - {name: B, position: [0, 0, 0]}
-      - {name: C, position: [2, 0, 0]}
-      - {name: Side, position: [4, 0, 0]}
-      - {name: End, position: [0, 0, -40]}
-  - {name: Hero, use: Battle/Hero})");
+  - {name: Look}
+  - {name: Muzzle, position: [0, 0.6, 0.5]}
+  - {name: Wreck, active: false})");
     Write("Battle/Scene", R"(
 children:
   - {name: Camera, position: [0, 17, -12], rotation: [42, 0, 0], Camera: {}}
@@ -152,6 +148,35 @@ void BattleTest::SetStageEnemies(std::string_view list) {
 }
 
 void BattleTest::StartStage(std::string_view progress) {
+    Write("Battle/Lane", Format(R"(
+children:
+  - {position: [0, 0, 20], WalkableArea: {size: [10, 50]}}
+  - name: Waves
+    position: [0, 0, 40]
+    EnemySpawnController:
+      _spawnPoints: [A, B, C]
+      forceSpawnPoint: A
+      _finishPoints: [End]
+      _additionalSpawnPoint: Side
+      _additionalFinishPoint: End
+    children:
+      - {name: A, position: [-2, 0, 0]}
+      - {name: B, position: [0, 0, 0]}
+      - {name: C, position: [2, 0, 0]}
+      - {name: Side, position: [4, 0, 0]}
+      - {name: End, position: [0, 0, -40]}
+  - {name: Hero, use: Battle/Hero}
+  - name: Turrets
+    TurretsController: {_slots: [P1, P2, P3, P4, P5, P6], _tutorHand: Battle/Hand, shootingTurretPrefab: Battle/Gun{0}}
+    children:
+      - {name: P1, position: [-3.35, 0, -2], use: Battle/Slot}
+      - {name: P2, position: [-2.01, 0, -2], use: Battle/Slot}
+      - {name: P3, position: [-0.67, 0, -2], use: Battle/Slot}
+      - {name: P4, position: [0.67, 0, -2], use: Battle/Slot}
+      - {name: P5, position: [2.01, 0, -2], use: Battle/Slot}
+      - {name: P6, position: [3.35, 0, -2], use: Battle/Slot}
+)",
+                                turrets.empty() ? std::string() : ", " + turrets));
     Write("Stages", Format(R"(
 Stage: {title: Test Reach, scene: Battle/Scene, levelPrefab: {0}, planetIcon: Sprites/Icons/Gem.svg,
         enemies: {Enemies: {1}}})",
@@ -174,6 +199,19 @@ additionalWaves: {1})",
 
 Ref<Enemy> BattleTest::Place(std::string_view kind, Vec3 position) {
     return Template<Enemy>::Load(Format("Battle/{0}", kind)).Create({.position = position});
+}
+
+Ref<Turret> BattleTest::Build(const CardConfig& card, std::size_t slot) {
+    TurretsController& controller = *TurretsController::Current();
+    const std::size_t before = controller.BuildedTurrets.size();
+    controller.ApplyCard(card);
+    host.Tap(*Playtest::ScriptedHost::PointOf(controller.Slots().at(slot)->Object()));
+    host.RunFrames();
+    return controller.BuildedTurrets.size() > before ? controller.BuildedTurrets.back() : nullptr;
+}
+
+const CardConfig& BattleTest::Card(std::string_view name) {
+    return *Asset::Load<CardConfig>(Format("Cards.{0}", name));
 }
 
 std::vector<Ref<Enemy>> BattleTest::LiveEnemies() {

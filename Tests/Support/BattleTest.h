@@ -2,13 +2,14 @@
 
 #include "GameAssets/Scripts/Enemies/Enemy.h"
 #include "GameAssets/Scripts/Heroes/HeroController.h"
+#include "GameAssets/Scripts/Turrets/Turret.h"
 #include "Tests/Support/GameTest.h"
 
 namespace Tests {
 
-/// A stage of the test's own: a lane whose spawner stands at z = 40, a hero with one gun, and enemy kinds
-/// that stand still unless told to walk. A test sets the waves and numbers it needs, then starts the game,
-/// whose new player is put straight into this stage.
+/// A stage of the test's own: a lane whose spawner stands at z = 40, a hero with one gun, six build places
+/// at z = -2, and enemy kinds that stand still unless told to walk. A test sets the waves and numbers it
+/// needs, then starts the game, whose new player is put straight into this stage.
 class BattleTest : public GameTest {
 protected:
     BattleTest();
@@ -22,6 +23,10 @@ protected:
 
     /// The stage's content, Battle/Lane by default.
     void SetLane(std::string_view path) { lane = path; }
+
+    /// Fields of the lane's turret controller, such as "laserPrefab: Battle/Laser"; by default it builds only
+    /// the machine gun Battle/Gun, of the kind Battle.Gun with 10 damage, which fires straight every second.
+    void SetTurrets(std::string_view controllerFields) { turrets = controllerFields; }
 
     /// The difficulty table, as a YAML list of at least two entries.
     void SetDifficulty(std::string_view list) { difficulty = list; }
@@ -40,6 +45,13 @@ protected:
     /// for.
     static Ref<Enemy> Place(std::string_view kind, Vec3 position);
 
+    /// Hands the card to the turret controller, as the hero does, and taps the place of that index, as the
+    /// player does. The turret built there, if any.
+    Ref<Turret> Build(const CardConfig& card, std::size_t slot);
+
+    /// The card of that name in the test's own file "Cards".
+    static const CardConfig& Card(std::string_view name);
+
     static HeroController& Hero() { return *HeroController::Current(); }
     static std::vector<Ref<Enemy>> LiveEnemies();
 
@@ -47,6 +59,7 @@ private:
     std::string waves = "[{Type: Spawn, EnemyType: Normal1, Amount: 1}]";
     std::string additionalWaves = "[]";
     std::string lane = "Battle/Lane";
+    std::string turrets;
     std::string difficulty = "[{}, {}]";
     std::string rewards = "[{Rewards: [{Currency: Soft, Amount: 250}]}]";
     std::string stageEnemies =

@@ -12,6 +12,7 @@
 #include "GameAssets/Scripts/GeneralParameters.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Rewards/RewardContentsConfig.h"
+#include "GameAssets/Scripts/Turrets/TurretsParameters.h"
 
 namespace Tests {
 
@@ -30,11 +31,12 @@ void LoadParametersAndBanks() {
         if (!(static_cast<bool>(loaded) && ...)) Log::Error("A file of Parameters or DataBanks is missing");
     };
     expect(Global::GeneralParameters(), Global::CardsParameters(), Global::InventoryParameters(),
-           Global::ProfileParameters(), Global::LevelsParameters(), Global::TalentsParameters(),
-           Global::ChipsParamenters(), Global::StagesChestsParameters(), Global::AdsParameters(),
-           Global::AutoPatrolParameters(), Global::DebugParameters(), Global::StoreChestsParameters(),
-           Global::DailyQuestsParameters(), Global::EnergyParameters(), Global::SpecialPackParameters(),
-           Global::InventoryBank(), Global::TurretsBank(), Global::ChipsBank());
+           Global::TurretsParameters(), Global::ProfileParameters(), Global::LevelsParameters(),
+           Global::TalentsParameters(), Global::ChipsParamenters(), Global::StagesChestsParameters(),
+           Global::AdsParameters(), Global::AutoPatrolParameters(), Global::DebugParameters(),
+           Global::StoreChestsParameters(), Global::DailyQuestsParameters(), Global::EnergyParameters(),
+           Global::SpecialPackParameters(), Global::InventoryBank(), Global::TurretsBank(),
+           Global::ChipsBank());
 }
 
 void Load(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 #include "GameAssets/Scripts/Enemies/Enemy.h"
 #include "GameAssets/Scripts/Heroes/HeroController.h"
 #include "GameAssets/Scripts/Levels/LevelController.h"
+#include "GameAssets/Scripts/Turrets/TurretsController.h"
 #include "Tools/Playtest/Inspector.h"
 
 namespace Playtest {
@@ -62,7 +63,7 @@ BuiltInPlayer::Outcome BuiltInPlayer::PlayStage() {
         if (!level) throw Refusal("the stage is gone, and no results were shown");
         if (level->IsCompleted() && !end) end = Time::Now();
         if (end && Time::Now() - *end > LongestWaitForResults) throw Refusal("the results did not show");
-        if (AnswerOffer()) continue;
+        if (AnswerOffer() || AnswerBuild()) continue;
         if (Time::Now() >= nextDrag && Time::Scale() > 0) {
             Steer();
             nextDrag = Time::Now() + SecondsBetweenDrags;
@@ -94,6 +95,25 @@ bool BuiltInPlayer::AnswerOffer() {
         }
     }
     return TapAny(buttons);
+}
+
+bool BuiltInPlayer::AnswerBuild() {
+    const Ref<Component> hint = Find("BuildTurretPopupUI");
+    const Ref<Kelvarn::TurretsController> turrets = Kelvarn::TurretsController::Current();
+    if (!hint || !turrets) return false;
+    std::vector<Ref<SceneObject>> free;
+    for (const Ref<Kelvarn::TurretSlot>& slot : turrets->Slots()) {
+        if (slot && !slot->HaveTurret()) free.push_back(Ref<SceneObject>(slot->Object()));
+    }
+    if (free.empty()) return false;
+    const Ref<SceneObject> place =
+        free[static_cast<std::size_t>(choices.Range(0, static_cast<int>(free.size())))];
+    const std::optional<Vec2> point = ScriptedHost::PointOf(*place);
+    if (!point) return false;
+    host.Tap(*point);
+    // The hint goes as it hides; until then the tap is not made again.
+    for (int frame = 0; frame < FramesBetweenLooks && Find("BuildTurretPopupUI"); ++frame) host.RunFrames();
+    return true;
 }
 
 bool BuiltInPlayer::TapAny(const std::vector<Ref<SceneObject>>& candidates) {

@@ -7,7 +7,8 @@
 namespace Playtest {
 
 /// Plays as a finger would, through pointer events alone: it steers the hero toward the crowd now and then,
-/// takes a card from every offer, flips the face-down ones and claims them, and never watches a video.
+/// takes a card from every offer, flips the face-down ones and claims them, builds on a free place of its
+/// choice, and never watches a video.
 class BuiltInPlayer {
 public:
     struct Outcome {
@@ -25,6 +26,9 @@ public:
 private:
     /// Answers what the card screen asks, if anything can be tapped now. True when it tapped.
     bool AnswerOffer();
+
+    /// Taps a free build place while the battle waits for one. True when it tapped.
+    bool AnswerBuild();
     void Steer();
     bool TapAny(const std::vector<Engine::Ref<Engine::SceneObject>>& candidates);
 

@@ -11,6 +11,7 @@
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/Talents/TalentsManager.h"
 #include "GameAssets/Scripts/Turrets/TurretsBank.h"
+#include "GameAssets/Scripts/Turrets/TurretsController.h"
 #include "GameAssets/Scripts/Turrets/TurretsManager.h"
 #include "GameAssets/Scripts/UI/Screens/ChooseCardScreenUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
@@ -73,6 +74,15 @@ bool CardsManager::CheckCardConditions(const CardConfig& card) {
     if (CountUsed(card) >= card.MaxCards()) return false;
     if (card.Unlocker() && CountUsed(*card.Unlocker()) == 0) return false;
     if (card.Turret() && !Global::TurretsManager().IsTurretUnlocked(*card.Turret())) return false;
+
+    // Building takes a free place, the ultra cards that build a further turret included; without a place the
+    // battle would wait for a tap that cannot come.
+    const bool isBuildCard = card.IsBuilding() || (card.Turret() && !card.Unlocker());
+    if (isBuildCard) {
+        const Ref<TurretsController> turrets = TurretsController::Current();
+        if (!turrets || turrets->IsFull()) return false;
+        if (card.IsBuilding() && !card.IsUltra() && turrets->HaveStartTurrets()) return false;
+    }
 
     const int level = GetTurretLevel(card);
     if (level > HighestOwnerLevel) return false;

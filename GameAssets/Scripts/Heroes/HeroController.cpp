@@ -5,8 +5,9 @@
 #include "GameAssets/Scripts/Cards/CardsManager.h"
 #include "GameAssets/Scripts/ChipSystem/ChipsManager.h"
 #include "GameAssets/Scripts/Common/Extensions.h"
-#include "GameAssets/Scripts/Common/Objects.h"
+#include "GameAssets/Scripts/Damage/CriticalHit.h"
 #include "GameAssets/Scripts/Debug/DebugParameters.h"
+#include "GameAssets/Scripts/Enemies/EnemiesQuery.h"
 #include "GameAssets/Scripts/Enemies/Enemy.h"
 #include "GameAssets/Scripts/Enemies/EnemySpawnController.h"
 #include "GameAssets/Scripts/EventBus.h"
@@ -14,6 +15,7 @@
 #include "GameAssets/Scripts/Inventory/InventoryData.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/Talents/TalentsManager.h"
+#include "GameAssets/Scripts/Turrets/TurretsController.h"
 #include "GameAssets/Scripts/UI/Input/InputController.h"
 
 namespace Kelvarn::inline Heroes {
@@ -95,10 +97,10 @@ void HeroController::Fire() {
     const auto bullets = gun.Fire(BulletPrefab(), bulletsAmount, isSubBulletsEnabled,
                                   isExtraSubBulletsEnabled, nearestTarget, InputController::IsPressed);
     for (const Ref<Bullet>& bullet : bullets) {
-        const bool isCritical = Random.Value() <= criticalChance;
+        const CriticalHit hit = CriticalHit::Roll(damage, criticalChance, criticalDamage);
         bullet->Source = this;
-        bullet->Damage = isCritical ? damage * criticalDamage : damage;
-        bullet->IsCritical = isCritical;
+        bullet->Damage = hit.damage;
+        bullet->IsCritical = hit.isCritical;
         bullet->Penetrations = bulletsPenetrations;
         if (isBulletsExplosionEnabled) {
             bullet->IsExplosionEnabled = true;
@@ -128,11 +130,7 @@ void HeroController::OnLateFrame() {
 }
 
 Ref<Transform> HeroController::FindNearestTarget() const {
-    Ref<Enemy> nearest;
-    for (const Ref<Enemy>& enemy : Objects<Enemy>::GetList()) {
-        if (!enemy || enemy->IsDead()) continue;
-        if (!nearest || enemy->Position().z < nearest->Position().z) nearest = enemy;
-    }
+    const Ref<Enemy> nearest = EnemiesQuery::NearestToLine();
     return nearest ? Ref<Transform>(nearest->GetTransform()) : nullptr;
 }
 
@@ -227,7 +225,9 @@ void HeroController::ApplyCard(const CardConfig& card) {
         case ECardType::HeroExtraSubBullets: isExtraSubBulletsEnabled = true; break;
         case ECardType::HeroFireRate: fireRate /= card.FloatValue(); break;
         case ECardType::HeroCriticalChance: criticalChance += card.FloatValue(); break;
-        default: return;
+        default:
+            if (const Ref<TurretsController> turrets = TurretsController::Current()) turrets->ApplyCard(card);
+            return;
     }
     ++cards;
 }
