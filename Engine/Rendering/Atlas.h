@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -10,9 +11,12 @@
 namespace Engine {
 
 /// Gathers sprites and glyphs on a few large textures as they are first drawn, so that a whole screen of them
-/// takes one draw call.
+/// takes few draw calls. Glyphs have pages of their own, so that the letters of a text, which are first drawn
+/// at different times, still share one texture.
 class Atlas {
 public:
+    enum class Kind { Picture, Glyph };
+
     static constexpr int PageSize = 2048;
     static constexpr int LargestPicture = 1024;
 
@@ -34,7 +38,7 @@ public:
 
     static Atlas& Shared();
 
-    Entry Add(const Bitmap& bitmap);
+    Entry Add(const Bitmap& bitmap, Kind kind = Kind::Picture);
 
     /// Plain white, for shapes of one colour.
     TextureRegion Solid();
@@ -53,10 +57,13 @@ private:
         int height;
     };
 
-    Shelf& ShelfFor(glm::ivec2 size);
+    /// The shelves of one kind, the newest on top.
+    using Shelves = std::vector<Shelf>;
+
+    Shelf& ShelfFor(glm::ivec2 size, Shelves& shelves);
 
     std::deque<Texture> pages;
-    std::vector<Shelf> shelves;
+    std::array<Shelves, 2> shelvesOfKind;
     std::vector<Upload> uploads;
     Entry solid;
 };

@@ -150,7 +150,7 @@ void Font::Draw(char32_t letter, Glyph& glyph) const {
 
     const InkMask mask(*surface);
     const Bitmap field = DistanceField(mask);
-    glyph.entry = Atlas::Shared().Add(field);
+    glyph.entry = Atlas::Shared().Add(field, Atlas::Kind::Glyph);
     glyph.area.min = Vec2(mask.low - pen) / static_cast<float>(PixelsPerEm);
     glyph.area.max = glyph.area.min + Vec2(field.Size() * SampleStep) / static_cast<float>(PixelsPerEm);
     SDL_FreeSurface(surface);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Resources.h"
+#include "Tools/Benchmarks/BattleBenchmarks.h"
 
 int main(int argumentCount, char** arguments) {
     using namespace Engine;
@@ -13,6 +14,7 @@ int main(int argumentCount, char** arguments) {
 
     benchmark::Initialize(&argumentCount, arguments);
     if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments)) return 1;
+    Benchmarks::RegisterBattleBenchmarks();
     benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
