@@ -110,6 +110,9 @@ enemiesLayer: [Enemies]
 levelRewardsCurve: {0})",
                                                  "[[0, 0], [0.5, 0.5], [1, 1]]"));
     SetHero("");
+    for (const char* field : {"shootingTurretPrefab", "rocketLauncherPrefab", "laserPrefab",
+                              "inhibitorPrefab", "teslaPrefab", "railgunPrefab", "hivePrefab"})
+        turrets[field] = "Battle/Gun";
 }
 
 void BattleTest::SetWaves(std::string_view steps, std::string_view additionalSteps) {
@@ -117,11 +120,10 @@ void BattleTest::SetWaves(std::string_view steps, std::string_view additionalSte
     additionalWaves = additionalSteps;
 }
 
-void BattleTest::SetHero(std::string_view fields) {
-    // The given fields take the place of the defaults of the same name.
-    std::map<std::string, std::string> merged{{"initialHealth", "100"}, {"initialDamage", "10"},
-                                              {"fireRate", "0.5"},      {"maxLevel", "10"},
-                                              {"levelsXP", "[1000]"},   {"criticalChance", "0"}};
+namespace {
+
+/// Puts fields written "name: value, ..." in the place of those of the same name.
+void Merge(std::string_view fields, std::map<std::string, std::string>& merged) {
     int depth = 0;
     std::string field;
     for (const char c : std::string(fields) + ',') {
@@ -138,6 +140,19 @@ void BattleTest::SetHero(std::string_view fields) {
         if (colon != std::string::npos) merged[trim(field.substr(0, colon))] = trim(field.substr(colon + 1));
         field.clear();
     }
+}
+
+}  // namespace
+
+void BattleTest::SetTurrets(std::string_view controllerFields) {
+    Merge(controllerFields, turrets);
+}
+
+void BattleTest::SetHero(std::string_view fields) {
+    std::map<std::string, std::string> merged{{"initialHealth", "100"}, {"initialDamage", "10"},
+                                              {"fireRate", "0.5"},      {"maxLevel", "10"},
+                                              {"levelsXP", "[1000]"},   {"criticalChance", "0"}};
+    Merge(fields, merged);
     std::string yaml;
     for (const auto& [key, value] : merged) yaml += Format("{0}: {1}\n", key, value);
     Write("Parameters/HeroParameters", yaml);
@@ -148,6 +163,8 @@ void BattleTest::SetStageEnemies(std::string_view list) {
 }
 
 void BattleTest::StartStage(std::string_view progress) {
+    std::string templates;
+    for (const auto& [field, path] : turrets) templates += Format(", {0}: {1}", field, path);
     Write("Battle/Lane", Format(R"(
 children:
   - {position: [0, 0, 20], WalkableArea: {size: [10, 50]}}
@@ -167,7 +184,7 @@ children:
       - {name: End, position: [0, 0, -40]}
   - {name: Hero, use: Battle/Hero}
   - name: Turrets
-    TurretsController: {_slots: [P1, P2, P3, P4, P5, P6], _tutorHand: Battle/Hand, shootingTurretPrefab: Battle/Gun{0}}
+    TurretsController: {_slots: [P1, P2, P3, P4, P5, P6], _tutorHand: Battle/Hand{0}}
     children:
       - {name: P1, position: [-3.35, 0, -2], use: Battle/Slot}
       - {name: P2, position: [-2.01, 0, -2], use: Battle/Slot}
@@ -176,7 +193,7 @@ children:
       - {name: P5, position: [2.01, 0, -2], use: Battle/Slot}
       - {name: P6, position: [3.35, 0, -2], use: Battle/Slot}
 )",
-                                turrets.empty() ? std::string() : ", " + turrets));
+                                templates));
     Write("Stages", Format(R"(
 Stage: {title: Test Reach, scene: Battle/Scene, levelPrefab: {0}, planetIcon: Sprites/Icons/Gem.svg,
         enemies: {Enemies: {1}}})",

@@ -24,9 +24,10 @@ protected:
     /// The stage's content, Battle/Lane by default.
     void SetLane(std::string_view path) { lane = path; }
 
-    /// Fields of the lane's turret controller, such as "laserPrefab: Battle/Laser"; by default it builds only
-    /// the machine gun Battle/Gun, of the kind Battle.Gun with 10 damage, which fires straight every second.
-    void SetTurrets(std::string_view controllerFields) { turrets = controllerFields; }
+    /// Templates of the lane's turret controller, as "laserPrefab: Battle/Laser, ...". By default every build
+    /// card builds the machine gun Battle/Gun, of the kind Battle.Gun with 10 damage, which fires straight
+    /// every second.
+    void SetTurrets(std::string_view controllerFields);
 
     /// The difficulty table, as a YAML list of at least two entries.
     void SetDifficulty(std::string_view list) { difficulty = list; }
@@ -59,7 +60,7 @@ private:
     std::string waves = "[{Type: Spawn, EnemyType: Normal1, Amount: 1}]";
     std::string additionalWaves = "[]";
     std::string lane = "Battle/Lane";
-    std::string turrets;
+    std::map<std::string, std::string> turrets;
     std::string difficulty = "[{}, {}]";
     std::string rewards = "[{Rewards: [{Currency: Soft, Amount: 250}]}]";
     std::string stageEnemies =
