@@ -14,6 +14,7 @@ public:
     void Describe(Fields& fields) override;
     void Draw(WorldView& view) const override;
 
+    const std::vector<Ref<Transform>>& Points() const { return points; }
     void SetPoints(std::vector<Ref<Transform>> value) { points = std::move(value); }
 
 private:

@@ -78,6 +78,7 @@ BoxCollider: {size: [1.2, 0.3, 1.1], center: [0, 0.15, 0]}
 TurretSlot: {_simpleModel: Simple, _ultraModel: Ultra, _disabledModel: Disabled, _arrow: Arrow}
 children: [{name: Simple, active: false}, {name: Ultra, active: false}, {name: Disabled}, {name: Arrow, active: false}])");
     Write("Battle/Hand", "{}");
+    Write("Parameters/TurretsParameters", "criticalChance: 0\ncriticalDamageMultiplier: 2");
     // A machine gun that fires a slow volley straight ahead, with one tier model.
     Write("Battle/Gun", R"(
 ShootingTurret: {config: Battle.Gun, states: [Look], destroyVFX: Wreck, fireRate: 1, bulletPrefabs: [Battle/Bullet],

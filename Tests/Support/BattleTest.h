@@ -26,7 +26,7 @@ protected:
 
     /// Templates of the lane's turret controller, as "laserPrefab: Battle/Laser, ...". By default every build
     /// card builds the machine gun Battle/Gun, of the kind Battle.Gun with 10 damage, which fires straight
-    /// every second.
+    /// every second. Turrets make no critical hits unless a test writes Parameters/TurretsParameters.
     void SetTurrets(std::string_view controllerFields);
 
     /// The difficulty table, as a YAML list of at least two entries.

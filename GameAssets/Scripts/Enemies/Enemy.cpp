@@ -1,6 +1,7 @@
 #include "GameAssets/Scripts/Enemies/Enemy.h"
 
 #include "GameAssets/Scripts/Animations/AnimationEventsInterceptor.h"
+#include "GameAssets/Scripts/Bullets/SlowDownField.h"
 #include "GameAssets/Scripts/Common/Objects.h"
 #include "GameAssets/Scripts/Damage/DamageHelper.h"
 #include "GameAssets/Scripts/Enemies/EnemySpawnController.h"
@@ -218,6 +219,22 @@ void Enemy::OnDestroy() {
 
 void Enemy::StartMoveToPoint(Vec3 position) {
     navMeshAgent->SetDestination(position);
+}
+
+void Enemy::SetSlowDown(SlowDownField& field, bool value, float multiplier) {
+    const bool isListed = std::ranges::find(affectedSlowDownField, Ref(field)) != affectedSlowDownField.end();
+    if (value && !isListed) {
+        if (affectedSlowDownField.empty()) {
+            slowDownMultiplier = multiplier;
+            navMeshAgent->SetSpeed(navMeshAgent->Speed() * multiplier);
+        }
+        affectedSlowDownField.emplace_back(field);
+    } else if (!value && isListed) {
+        // A field that is gone holds nobody either.
+        std::erase_if(affectedSlowDownField,
+                      [&](const Ref<SlowDownField>& held) { return !held || held.Get() == &field; });
+        if (affectedSlowDownField.empty()) navMeshAgent->SetSpeed(navMeshAgent->Speed() / slowDownMultiplier);
+    }
 }
 
 void Enemy::SetIgnition(float duration, Ref<IDamageSource> source, float value) {

@@ -13,6 +13,10 @@ namespace Kelvarn::inline Animations {
 class AnimationEventsInterceptor;
 }
 
+namespace Kelvarn::inline Bullets {
+class SlowDownField;
+}
+
 namespace Kelvarn::inline UI {
 class HealthBarHUD;
 class StageHealthBarHUD;
@@ -22,7 +26,7 @@ namespace Kelvarn::inline Enemies {
 
 /// One enemy on the field. It walks toward the defended line, where it either crashes into the hero or stops
 /// and attacks; it takes hits that weaken with distance, can burn, and dies once. The hero stands at the
-/// origin and enemies come down the z axis.
+/// origin and enemies come down the z axis. Slow-down fields slow the ordinary kinds while they stand in one.
 class Enemy final : public Component {
 public:
     static constexpr float MinScale = 0.75f;
@@ -50,6 +54,10 @@ public:
 
     /// Burns for that long, dealing `damage` in the source's name at each tick.
     void SetIgnition(float duration, Ref<IDamageSource> source, float damage);
+
+    /// Enters the field when `value` is set, and leaves it otherwise. The speed is multiplied on entering the
+    /// first field and restored on leaving the last, so overlapping fields slow only once.
+    void SetSlowDown(SlowDownField& field, bool value, float multiplier);
 
     /// Dies without reward, at the stage's end.
     void DieOnFail();
@@ -101,6 +109,8 @@ private:
     Tween hitTween;
     bool isStopped = false;
     RoutineHandle attack;
+    std::vector<Ref<SlowDownField>> affectedSlowDownField;
+    float slowDownMultiplier = 1;  // The one applied on entering the first field.
     bool isIgnition = false;
     Ref<IDamageSource> ignitionSource;
     float ignitionDamage = 0;

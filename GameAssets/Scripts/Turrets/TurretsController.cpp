@@ -29,12 +29,12 @@ const ComponentRegistration<TurretsController> registration;
 void TurretsController::Describe(Fields& fields) {
     fields("_slots", _slots);
     fields("shootingTurretPrefab", shootingTurretPrefab);
-    fields("rocketLauncherPrefab", rocketLauncherPrefab, Optional);
-    fields("laserPrefab", laserPrefab, Optional);
-    fields("inhibitorPrefab", inhibitorPrefab, Optional);
-    fields("teslaPrefab", teslaPrefab, Optional);
-    fields("railgunPrefab", railgunPrefab, Optional);
-    fields("hivePrefab", hivePrefab, Optional);
+    fields("rocketLauncherPrefab", rocketLauncherPrefab);
+    fields("laserPrefab", laserPrefab);
+    fields("inhibitorPrefab", inhibitorPrefab);
+    fields("teslaPrefab", teslaPrefab);
+    fields("railgunPrefab", railgunPrefab);
+    fields("hivePrefab", hivePrefab);
     fields("_tutorHand", _tutorHand);
     fields.Require(_slots.size() > TutorHandSlot, "_slots", "needs at least two places");
 }
@@ -92,7 +92,7 @@ void TurretsController::ApplyCard(const CardConfig& card) {
     _cardTire = card.Tier();
     if (const Template<Turret>* prefab = BuildPrefab(card.Type())) {
         // With every place taken there is nowhere to tap, and the battle would wait for ever.
-        if (IsFull() || !*prefab) return;
+        if (IsFull()) return;
         _selectedPrefab = prefab;
         _cardSelected = true;
         ShowEmptySlots();

@@ -148,6 +148,10 @@ struct CardCase {
     std::function<void(const std::vector<Ref<Bullet>>&)> check;
 };
 
+void PrintTo(const CardCase& c, std::ostream* out) {
+    *out << c.card;
+}
+
 class ShootingTurretCardTest : public ShootingTurretTest, public testing::WithParamInterface<CardCase> {};
 
 TEST_P(ShootingTurretCardTest, ChangesTheVolley) {

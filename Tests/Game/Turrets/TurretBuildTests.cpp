@@ -260,6 +260,10 @@ struct StartTurretsCase {
     bool expected;
 };
 
+void PrintTo(const StartTurretsCase& c, std::ostream* out) {
+    *out << c.completedLevels << " won, " << c.built << " built";
+}
+
 class StartTurretsTest : public TurretBuildTest, public testing::WithParamInterface<StartTurretsCase> {};
 
 TEST_P(StartTurretsTest, StandAtFourOrAtOneForEachUnlockedKind) {

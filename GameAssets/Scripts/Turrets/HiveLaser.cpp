@@ -1,0 +1,7 @@
+#include "GameAssets/Scripts/Turrets/HiveLaser.h"
+
+namespace Kelvarn::inline Turrets {
+
+const ComponentRegistration<HiveLaser> registration;
+
+}  // namespace Kelvarn::inline Turrets
