@@ -19,7 +19,7 @@ void Billboard::Draw(WorldView& view) const {
     const Vec2 half = size / 2.0f;
     const float scale = glm::length(matrix[0]);
     if (!sprite || !view.CanSee(matrix[3], glm::length(half) * scale)) return;
-    const std::optional<TextureRegion> region = sprite->Region();
+    const std::optional<TextureRegion> region = sprite->Region(1, Atlas::Kind::Effect);
     if (!region) return;
 
     // What lies on the ground fades into the haze with it.

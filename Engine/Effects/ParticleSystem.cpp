@@ -118,7 +118,7 @@ void ParticleSystem::Draw(QuadList& quads, const Viewpoint& viewpoint) const {
     for (const Particle& particle : particles) {
         const Emitter& emitter = *particle.emitter;
         if (std::exchange(lastEmitter, &emitter) != &emitter)
-            region = emitter.sprite ? emitter.sprite->Region() : std::nullopt;
+            region = emitter.sprite ? emitter.sprite->Region(1, viewpoint.pages) : std::nullopt;
         if (!region) continue;
 
         const auto age = static_cast<float>(Now() - particle.birthTime);

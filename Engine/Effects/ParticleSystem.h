@@ -18,6 +18,7 @@ public:
         Vec3 up;
         float opacity = 1;
         std::optional<Vec3> eye = {};
+        Atlas::Kind pages = Atlas::Kind::Effect;  // A canvas draws its particles among its other pictures.
     };
 
     void Describe(Fields& fields) override;

@@ -39,7 +39,8 @@ void Stroke::Describe(Fields& fields) {
 }
 
 void Stroke::Draw(WorldView& view, std::span<const Point> points, float widthFactor) const {
-    const std::optional<TextureRegion> region = sprite ? sprite->Region() : std::nullopt;
+    const std::optional<TextureRegion> region =
+        sprite ? sprite->Region(1, Atlas::Kind::Effect) : std::nullopt;
     if (!region || points.size() < 2) return;
 
     const TextureRegion profile = region->Part({{0, 0.5f}, {1, 0.5f}});
@@ -48,7 +49,8 @@ void Stroke::Draw(WorldView& view, std::span<const Point> points, float widthFac
 }
 
 void Stroke::DrawFlare(WorldView& view, Vec3 position, float widthFactor) const {
-    const std::optional<TextureRegion> region = sprite ? sprite->Region() : std::nullopt;
+    const std::optional<TextureRegion> region =
+        sprite ? sprite->Region(1, Atlas::Kind::Effect) : std::nullopt;
     if (!region) return;
 
     for (const auto& [share, tint] : {std::pair(1.0f, color), std::pair(coreShare, coreColor)}) {

@@ -11,11 +11,12 @@
 namespace Engine {
 
 /// Gathers sprites and glyphs on a few large textures as they are first drawn, so that a whole screen of them
-/// takes few draw calls. Glyphs have pages of their own, so that the letters of a text, which are first drawn
-/// at different times, still share one texture.
+/// takes few draw calls. Glyphs, and the sprites of effects in the world, have pages of their own: the
+/// letters of a text and the particles of a battle, which are first drawn at different times, still share a
+/// texture.
 class Atlas {
 public:
-    enum class Kind { Picture, Glyph };
+    enum class Kind { Picture, Glyph, Effect };
 
     static constexpr int PageSize = 2048;
     static constexpr int LargestPicture = 1024;
@@ -63,7 +64,7 @@ private:
     Shelf& ShelfFor(glm::ivec2 size, Shelves& shelves);
 
     std::deque<Texture> pages;
-    std::array<Shelves, 2> shelvesOfKind;
+    std::array<Shelves, 3> shelvesOfKind;
     std::vector<Upload> uploads;
     Entry solid;
 };

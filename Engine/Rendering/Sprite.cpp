@@ -16,7 +16,7 @@ constexpr float ToleratedStretch = 0.2f;
 
 }  // namespace
 
-std::optional<TextureRegion> Sprite::Region(float pixelsPerUnit) const {
+std::optional<TextureRegion> Sprite::Region(float pixelsPerUnit, Atlas::Kind kind) const {
     if (!IsUsable() || !(pixelsPerUnit > 0)) return std::nullopt;
 
     const float largest =
@@ -26,8 +26,8 @@ std::optional<TextureRegion> Sprite::Region(float pixelsPerUnit) const {
     const int level =
         static_cast<int>(std::min<float>({wanted, largest, IsVector() ? FinestVectorLevel : 0.0f}));
 
-    Atlas::Entry& entry = levels[level];
-    if (!entry) entry = Atlas::Shared().Add(Rasterise(level));
+    Atlas::Entry& entry = levels[{kind, level}];
+    if (!entry) entry = Atlas::Shared().Add(Rasterise(level), kind);
     return entry.Region();
 }
 

@@ -16,7 +16,9 @@ public:
     Vec2 Size() const { return IsUsable() ? Vec2(size) : Vec2(); }
 
     /// The picture, sharp when drawn at that many pixels to each of its own units; none when it is broken.
-    std::optional<TextureRegion> Region(float pixelsPerUnit = 1) const;
+    /// Effects in the world ask for their own copy, which keeps to the atlas's effect pages.
+    std::optional<TextureRegion> Region(float pixelsPerUnit = 1,
+                                        Atlas::Kind kind = Atlas::Kind::Picture) const;
 
 private:
     std::string Decode(std::string bytes) override;
@@ -27,7 +29,7 @@ private:
 
     std::string source;
     glm::ivec2 size;
-    mutable std::map<int, Atlas::Entry> levels;
+    mutable std::map<std::pair<Atlas::Kind, int>, Atlas::Entry> levels;
 };
 
 }  // namespace Engine

@@ -10,7 +10,8 @@ void ParticleImage::Describe(Fields& fields) {
 }
 
 void ParticleImage::Draw(QuadList& quads, float opacity) const {
-    if (system) system->Draw(quads, {Axis::Right, Axis::Up, opacity * GetColor().a});
+    if (system)
+        system->Draw(quads, {Axis::Right, Axis::Up, opacity * GetColor().a, {}, Atlas::Kind::Picture});
 }
 
 }  // namespace Engine

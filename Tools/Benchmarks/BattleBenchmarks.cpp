@@ -34,15 +34,18 @@ using namespace Kelvarn;
 
 constexpr double FrameLength = 1.0 / 120;
 
-// The kinds that stand on the six places, each with every upgrade card of its own.
-constexpr std::array BuildCards = {ECardType::BuildShootingTurret};
+// The kinds that stand on the six places, each with every upgrade card of its own. The tesla, whose strikes
+// cost least, stays out.
+constexpr std::array BuildCards = {ECardType::BuildShootingTurret, ECardType::BuildRocketLauncher,
+                                   ECardType::BuildLaser,          ECardType::BuildRailgun,
+                                   ECardType::BuildInhibitor,      ECardType::BuildHive};
 
-// Enemies walk in from the haze and are put back there before they reach the line, so that the hero lives and
-// the crowd stays as large.
+// Ordinary enemies walk in from the haze and are put back there before they reach the line, so that the hero
+// lives and the crowd stays as large.
 constexpr float NearestZ = 7;
 constexpr float FarthestZ = 26;
 constexpr std::array EnemyKinds = {"Templates/Enemies/Crawler", "Templates/Enemies/Runner",
-                                   "Templates/Enemies/Spitter", "Templates/Enemies/Brute"};
+                                   "Templates/Enemies/Spitter"};
 
 std::filesystem::path NewFolder() {
     std::string folder = std::filesystem::temp_directory_path() / "kelvarn-battle-XXXXXX";
