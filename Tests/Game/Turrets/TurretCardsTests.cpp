@@ -1,4 +1,5 @@
 #include "Engine/Core/EnumMembers.h"
+#include "Engine/Scene/Scene.h"
 #include "GameAssets/Scripts/Turrets/TurretsController.h"
 #include "Tests/Support/BattleTest.h"
 
@@ -62,6 +63,59 @@ INSTANTIATE_TEST_SUITE_P(EachKind, TurretCardsTest,
                          [](const testing::TestParamInfo<Kind>& info) {
                              return std::string(info.param.name);
                          });
+
+// The game's own turrets, one of each kind but the machine gun, fighting a crowd when the hero falls.
+class LostBattleTest : public BattleTest {
+protected:
+    LostBattleTest() {
+        Write("Cards", R"(
+Rockets: {type: BuildRocketLauncher, isBuilding: true, tier: 1, turret: Configs/Turrets.RocketLauncher,
+          icon: Sprites/Icons/Gem.svg}
+Laser: {type: BuildLaser, isBuilding: true, tier: 1, turret: Configs/Turrets.Laser, icon: Sprites/Icons/Gem.svg}
+Tesla: {type: BuildTesla, isBuilding: true, tier: 1, turret: Configs/Turrets.Tesla, icon: Sprites/Icons/Gem.svg}
+Railgun: {type: BuildRailgun, isBuilding: true, tier: 1, turret: Configs/Turrets.Railgun, icon: Sprites/Icons/Gem.svg}
+Inhibitor: {type: BuildInhibitor, isBuilding: true, tier: 1, turret: Configs/Turrets.Inhibitor,
+            icon: Sprites/Icons/Gem.svg}
+Hive: {type: BuildHive, isBuilding: true, tier: 1, turret: Configs/Turrets.Hive, icon: Sprites/Icons/Gem.svg}
+Small: {type: RocketLauncherSmallRockets, intValue: 3, tier: 1, icon: Sprites/Icons/Gem.svg})");
+        Write("DataBanks/TurretsBank", R"(
+items: [Configs/Turrets.RocketLauncher, Configs/Turrets.Laser, Configs/Turrets.Tesla, Configs/Turrets.Railgun,
+        Configs/Turrets.Inhibitor, Configs/Turrets.Hive])");
+        SetTurrets(
+            "rocketLauncherPrefab: Templates/Turrets/RocketLauncher, laserPrefab: Templates/Turrets/Laser, "
+            "teslaPrefab: Templates/Turrets/Tesla, railgunPrefab: Templates/Turrets/Railgun, "
+            "inhibitorPrefab: Templates/Turrets/Inhibitor, hivePrefab: Templates/Turrets/Hive");
+    }
+};
+
+TEST_F(LostBattleTest, RocketsFieldsAndDronesInTheAirOutliveTheirTurretsCleanly) {
+    StartStage();
+    std::size_t slot = 0;
+    for (const char* kind : {"Rockets", "Laser", "Tesla", "Railgun", "Inhibitor", "Hive"})
+        ASSERT_TRUE(Build(Card(kind), slot++)) << kind;
+    TurretsController::Current()->ApplyCard(Card("Small"));
+    for (int i = 0; i < 12; ++i) Place("Brute", {-3 + 0.5f * static_cast<float>(i), 0, 6 + i % 3});
+
+    // Until rockets fly, a field stands and drones hover.
+    const auto count = [](std::string_view name) {
+        int found = 0;
+        Scene::World().VisitComponents(Search::ActiveOnly, [&](Component& component) {
+            found += component.GetComponentType().name == name ? 1 : 0;
+            return false;
+        });
+        return found;
+    };
+    RunUntil([&] { return count("Missle") > 0 && count("SlowDownField") > 0 && count("HiveDrone") > 0; });
+
+    Hero().DealDamage(1e6f);
+    host.RunFrames();
+    EXPECT_TRUE(TurretsController::Current()->BuildedTurrets.size() == 6);
+    EXPECT_TRUE(std::ranges::none_of(TurretsController::Current()->BuildedTurrets,
+                                     [](const Ref<Turret>& turret) { return static_cast<bool>(turret); }));
+    // Everything that was in the air finishes on its own, in the name of turrets that are gone.
+    host.Wait(12);
+    EXPECT_EQ(count("Missle") + count("SmallMissle") + count("SlowDownField") + count("HiveDrone"), 0);
+}
 
 }  // namespace
 
