@@ -158,6 +158,7 @@ void BattleFrame(benchmark::State& state) {
     }
     if (battle.Turrets() != static_cast<int>(BuildCards.size())) state.SkipWithError("a turret is missing");
     state.counters["enemies"] = battle.Live();
+    state.counters["objects"] = static_cast<double>(SceneObject::Count());
     state.counters["drawCalls"] = battle.Draw().drawCalls;
 }
 
