@@ -3,8 +3,8 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Copy.h"
 #include "GameAssets/Scripts/Common/Extensions.h"
-#include "GameAssets/Scripts/Common/Objects.h"
 #include "GameAssets/Scripts/Damage/DamageHelper.h"
+#include "GameAssets/Scripts/Enemies/EnemiesQuery.h"
 #include "GameAssets/Scripts/Enemies/Enemy.h"
 
 namespace Kelvarn::inline Bullets {
@@ -119,14 +119,8 @@ void Bullet::Explode(Vec3 point, const Enemy& struck) {
     const Ref<SceneObject> blast = explosionVFX.Create({.position = point});
     blast->GetTransform().SetLocalScale(Vec3(ExplosionRadius));
 
-    std::vector<Ref<Enemy>> caught;
-    for (const Ref<Enemy>& enemy : Objects<Enemy>::GetList()) {
-        if (enemy && !enemy->IsDead() && enemy.Get() != &struck &&
-            glm::distance(enemy->Position(), point) <= ExplosionRadius)
-            caught.push_back(enemy);
-    }
-    for (const Ref<Enemy>& enemy : caught) {
-        if (enemy && Source)
+    for (const Ref<Enemy>& enemy : EnemiesQuery::Within(point, ExplosionRadius)) {
+        if (enemy && enemy.Get() != &struck && Source)
             DamageHelper::DealDamage(*Source, *enemy, enemy->Position(), TotalDamage(), IsCritical);
     }
     explosionSound.Play();
@@ -137,16 +131,10 @@ void Bullet::Ricochet(Enemy& struck) {
     IgnoreList.push_back(struck);
     --Ricochets;
 
-    Ref<Enemy> next;
-    float nearest = 0;
-    for (const Ref<Enemy>& enemy : Objects<Enemy>::GetList()) {
-        if (!enemy || enemy->IsDead() || std::ranges::find(IgnoreList, enemy) != IgnoreList.end()) continue;
-        const float distance = glm::distance(enemy->Position(), Position());
-        if (!next || distance < nearest) {
-            next = enemy;
-            nearest = distance;
-        }
-    }
+    const Ref<Enemy> next = EnemiesQuery::NearestTo(Position(), [&](const Enemy& enemy) {
+        return std::ranges::none_of(IgnoreList,
+                                    [&](const Ref<Enemy>& ignored) { return ignored.Get() == &enemy; });
+    });
     if (!next) return;
 
     const Ref<Bullet> copy = Copy(*this, {.position = Position(), .rotation = GetTransform().Rotation()});

@@ -23,10 +23,14 @@ Ref<Enemy> EnemiesQuery::NearestToLine() {
 }
 
 Ref<Enemy> EnemiesQuery::NearestTo(Vec3 point) {
+    return NearestTo(point, [](const Enemy&) { return true; });
+}
+
+Ref<Enemy> EnemiesQuery::NearestTo(Vec3 point, FunctionRef<bool(const Enemy&)> isCandidate) {
     Ref<Enemy> nearest;
     float nearestDistance = 0;
     for (const Ref<Enemy>& enemy : Objects<Enemy>::GetList()) {
-        if (!enemy || enemy->IsDead()) continue;
+        if (!enemy || enemy->IsDead() || !isCandidate(*enemy)) continue;
         const float distance = glm::distance(enemy->Position(), point);
         if (!nearest || distance < nearestDistance) {
             nearest = enemy;

@@ -18,6 +18,9 @@ public:
     /// By distance in 3D; the first made among equals. None without any.
     static Ref<Enemy> NearestTo(Vec3 point);
 
+    /// The same among those that pass the test.
+    static Ref<Enemy> NearestTo(Vec3 point, FunctionRef<bool(const Enemy&)> isCandidate);
+
     /// Those at most `radius` away in 3D.
     static std::vector<Ref<Enemy>> Within(Vec3 point, float radius);
 };

@@ -2,15 +2,9 @@
 
 #include "GameAssets/Scripts/Bullets/Bullet.h"
 #include "GameAssets/Scripts/Common/Extensions.h"
+#include "GameAssets/Scripts/Constants.h"
 
 namespace Kelvarn::inline Heroes {
-
-namespace {
-
-// Shots leave and are hit-tested at this height.
-constexpr float ShotHeight = 0.625f;
-
-}  // namespace
 
 const ComponentRegistration<HeroGun> registration;
 
@@ -32,7 +26,7 @@ std::vector<Ref<Bullet>> HeroGun::Fire(const Template<Bullet>& bullet, int amoun
     std::vector<Ref<Bullet>> bullets;
     bullets.reserve(
         static_cast<std::size_t>(amount + (useSubBullets ? 2 : 0) + (useExtraSubBullets ? 2 : 0)));
-    const Vec3 position = SetY(firePivot->Position(), ShotHeight);
+    const Vec3 position = SetY(firePivot->Position(), Constants::ShotHeight);
     const Vec3 forward = SetY(firePivot->Forward(), 0);
     for (int i = 0; i < amount; ++i) {
         const float offset = bulletSpacing * (static_cast<float>(i) - static_cast<float>(amount - 1) / 2);

@@ -3,6 +3,7 @@
 #include "Engine/Physics/Physics.h"
 #include "GameAssets/Scripts/Audio/AudioManager.h"
 #include "GameAssets/Scripts/Common/Extensions.h"
+#include "GameAssets/Scripts/Constants.h"
 #include "GameAssets/Scripts/Damage/DamageHelper.h"
 #include "GameAssets/Scripts/Enemies/Enemy.h"
 #include "GameAssets/Scripts/GeneralParameters.h"
@@ -11,10 +12,6 @@
 namespace Kelvarn::inline Turrets {
 
 namespace {
-
-// Beams are hit-tested at this height, and reach this far.
-constexpr float ShotHeight = 0.625f;
-constexpr float BeamReach = 100;
 
 // At or below this game speed the hum of a beam is held back, as in a pause.
 constexpr float SilentTimeScale = 0.1f;
@@ -113,16 +110,16 @@ void Laser::StartFiring() {
     const Vec3 forward = muzzle->Forward();
 
     laser->SetStartPoint(origin);
-    laser->SetEndPoint(origin + forward * BeamReach);
+    laser->SetEndPoint(origin + forward * Constants::ShotReach);
     laser->Show();
     if (isReflectionEnabled) Reflect(forward);
 
     if (isSubLasersEnabled) {
         const Vec3 flat = SetY(forward, 0);
         laserSubLaser1->SetStartPoint(origin);
-        laserSubLaser1->SetEndPoint(origin + Turned(flat, -subLasersAngle) * BeamReach);
+        laserSubLaser1->SetEndPoint(origin + Turned(flat, -subLasersAngle) * Constants::ShotReach);
         laserSubLaser2->SetStartPoint(origin);
-        laserSubLaser2->SetEndPoint(origin + Turned(flat, subLasersAngle) * BeamReach);
+        laserSubLaser2->SetEndPoint(origin + Turned(flat, subLasersAngle) * Constants::ShotReach);
         laserSubLaser1->Show();
         laserSubLaser2->Show();
     }
@@ -146,7 +143,7 @@ void Laser::Reflect(Vec3 forward) {
     laser->SetEndPoint(point);
     const Vec3 reflected = Normalized(SetY(forward - 2 * glm::dot(forward, wall->normal) * wall->normal, 0));
     laserReflection->SetStartPoint(point);
-    laserReflection->SetEndPoint(point + reflected * BeamReach);
+    laserReflection->SetEndPoint(point + reflected * Constants::ShotReach);
     laserReflection->Show();
 }
 
@@ -154,10 +151,11 @@ void Laser::Sweep(BeamEffect& beam, float fromAngle, float toAngle) {
     const Ref<Transform> muzzle = ActiveMuzzle(firePivots);
     const Vec3 flat = SetY(muzzle->Forward(), 0);
     beam.SetStartPoint(muzzle->Position());
-    beam.SetEndPoint(muzzle->Position() + Turned(flat, fromAngle) * BeamReach);
+    beam.SetEndPoint(muzzle->Position() + Turned(flat, fromAngle) * Constants::ShotReach);
     // Turning through the same share of the arc is the spherical interpolation from one side to the other.
     Tweens::Value(beam, 0.0f, 1.0f, beamDuration, [&beam, muzzle, flat, fromAngle, toAngle](float share) {
-        beam.SetEndPoint(muzzle->Position() + Turned(flat, std::lerp(fromAngle, toAngle, share)) * BeamReach);
+        beam.SetEndPoint(muzzle->Position() +
+                         Turned(flat, std::lerp(fromAngle, toAngle, share)) * Constants::ShotReach);
     }).SetEase(Ease::Linear);
     beam.Show();
 }
@@ -182,21 +180,22 @@ Routine Laser::TickDamage() {
         bool isCritical = false;
         const float tickDamage = GetDamage(isCritical);
         const Ref<Transform> muzzle = ActiveMuzzle(firePivots);
-        if (muzzle) Burn(SetY(muzzle->Position(), ShotHeight), muzzle->Forward(), tickDamage, isCritical);
+        if (muzzle)
+            Burn(SetY(muzzle->Position(), Constants::ShotHeight), muzzle->Forward(), tickDamage, isCritical);
 
         // Only a beam that is shown burns: one that a card has enabled since the beam came on, or a
         // reflection that found no wall, has nothing to burn along.
         for (const Ref<BeamEffect>& beam :
              {laserReflection, laserSubLaser1, laserSubLaser2, laserSweepLaser1, laserSweepLaser2}) {
             if (!beam->IsShown()) continue;
-            const Vec3 start = SetY(beam->StartPoint(), ShotHeight);
-            Burn(start, SetY(beam->EndPoint(), ShotHeight) - start, tickDamage, isCritical);
+            const Vec3 start = SetY(beam->StartPoint(), Constants::ShotHeight);
+            Burn(start, SetY(beam->EndPoint(), Constants::ShotHeight) - start, tickDamage, isCritical);
         }
     }
 }
 
 void Laser::Burn(Vec3 start, Vec3 direction, float tickDamage, bool isCritical) {
-    const std::vector<Hit> hits = Physics::RaycastAll({start, Normalized(direction)}, BeamReach,
+    const std::vector<Hit> hits = Physics::RaycastAll({start, Normalized(direction)}, Constants::ShotReach,
                                                       Global::GeneralParameters()->EnemiesLayer());
     for (const Hit& hit : hits) {
         const Ref<Enemy> enemy = hit.collider->Object().Find<Enemy>();

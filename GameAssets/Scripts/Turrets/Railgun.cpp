@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/Physics.h"
 #include "GameAssets/Scripts/Common/Extensions.h"
+#include "GameAssets/Scripts/Constants.h"
 #include "GameAssets/Scripts/Damage/DamageHelper.h"
 #include "GameAssets/Scripts/Enemies/EnemiesQuery.h"
 #include "GameAssets/Scripts/Enemies/Enemy.h"
@@ -11,11 +12,6 @@
 namespace Kelvarn::inline Turrets {
 
 namespace {
-
-// Shots leave and are hit-tested at this height,
-constexpr float ShotHeight = 0.625f;
-// and reach this far.
-constexpr float BeamReach = 100;
 
 bool Contains(const std::vector<Ref<Enemy>>& enemies, const Enemy& enemy) {
     return std::ranges::any_of(enemies, [&](const Ref<Enemy>& other) { return other.Get() == &enemy; });
@@ -106,9 +102,10 @@ void Railgun::Fire() {
 
 std::vector<Ref<Enemy>> Railgun::LaunchBeam(Vec3 start, Vec3 direction, float shotDamage, bool isCritical,
                                             const Enemy* excluded) {
-    const Ray ray{SetY(start, ShotHeight), Normalized(SetY(direction, 0))};
+    const Ray ray{SetY(start, Constants::ShotHeight), Normalized(SetY(direction, 0))};
     std::vector<Ref<Enemy>> struck;
-    for (const Hit& hit : Physics::RaycastAll(ray, BeamReach, Global::GeneralParameters()->EnemiesLayer())) {
+    for (const Hit& hit :
+         Physics::RaycastAll(ray, Constants::ShotReach, Global::GeneralParameters()->EnemiesLayer())) {
         const Ref<Enemy> enemy = hit.collider->Object().Find<Enemy>();
         // An enemy is struck once by a beam, however many of its colliders the beam crosses.
         if (!enemy || enemy.Get() == excluded || Contains(struck, *enemy)) continue;
@@ -126,7 +123,8 @@ void Railgun::DrawBeam(Vec3 start, Vec3 direction) {
     const Ref<LineRenderer> line = Copy(original);
     line->Object().SetActive(true);
     // A ricochet aimed up or down is a little shorter on the ground.
-    line->SetPoints({SetY(start, ShotHeight), SetY(start + direction * BeamReach, ShotHeight)});
+    line->SetPoints({SetY(start, Constants::ShotHeight),
+                     SetY(start + direction * Constants::ShotReach, Constants::ShotHeight)});
     // The width is multiplied at every step, so that it narrows ever faster.
     Tweens::Value(*line, 1.0f, 0.0f, beamsDuration,
                   [line](float share) { line->SetWidthMultiplier(line->WidthMultiplier() * share); })

@@ -2,15 +2,9 @@
 
 #include "GameAssets/Scripts/Bullets/Bullet.h"
 #include "GameAssets/Scripts/Common/Extensions.h"
+#include "GameAssets/Scripts/Constants.h"
 
 namespace Kelvarn::inline Turrets {
-
-namespace {
-
-// Shots leave and are hit-tested at this height.
-constexpr float ShotHeight = 0.625f;
-
-}  // namespace
 
 const ComponentRegistration<ShootingTurret> registration;
 
@@ -75,7 +69,7 @@ void ShootingTurret::Fire() {
         // The second and third bullet fan out; any further one follows the first.
         const float turn = i == 1 ? -fireAngle : i == 2 ? fireAngle : 0;
         const Ref<Bullet> bullet =
-            prefab.Create({.position = SetY(muzzle->Position(), ShotHeight), .rotation = Quat()});
+            prefab.Create({.position = SetY(muzzle->Position(), Constants::ShotHeight), .rotation = Quat()});
         bullet->Launch(AngleAxis(turn, Axis::Up) * forward, nullptr, false);
         bullet->Source = this;
         bullet->IsCritical = isCritical;
