@@ -13,6 +13,7 @@ public:
     void Describe(Fields& fields) override;
     void Draw(WorldView& view) const override;
 
+    const std::vector<Vec3>& Points() const { return points; }
     void SetPoints(std::vector<Vec3> value) { points = std::move(value); }
 
     float WidthMultiplier() const { return widthMultiplier; }

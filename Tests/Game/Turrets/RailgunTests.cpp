@@ -14,20 +14,6 @@ namespace Tests {
 
 namespace {
 
-// The points that a line was given, which only its described fields tell.
-class PointsReader final : public Fields {
-public:
-    explicit PointsReader(LineRenderer& line) { line.Describe(*this); }
-
-    std::vector<Vec3> points;
-
-protected:
-    bool Enter(const Field& field) override {
-        if (field.name == "points") points = *static_cast<const std::vector<Vec3>*>(field.address);
-        return false;
-    }
-};
-
 // A railgun of 10 damage that fires one shot a second, with a second tier of two muzzles 0.4 apart. Unless a
 // test lets it turn, it faces straight ahead, so that its beams run along the line x = SlotX; a muzzle stands
 // 0.5 before the place and well above the height at which shots are tested. Crits double a hit, but none
@@ -159,7 +145,7 @@ TEST_F(RailgunTest, ABeamStrikesEveryoneOnItsLineOnceAndNobodyBeside) {
 
     // The line runs at shot height from the muzzle, a hundred units on.
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_THAT(PointsReader(*lines[0]).points,
+    EXPECT_THAT(lines[0]->Points(),
                 ElementsAre(IsNear({SlotX, 0.625f, MuzzleZ}), IsNear({SlotX, 0.625f, MuzzleZ + 100})));
 }
 
@@ -212,7 +198,7 @@ TEST_F(RailgunTest, EveryActiveMuzzleOfTheTierFiresItsOwnBeamWithTheTiersLine) {
     std::vector<float> starts;
     for (const Ref<LineRenderer>& line : lines) {
         EXPECT_EQ(line->Object().Name(), "Line2");
-        starts.push_back(PointsReader(*line).points.at(0).x);
+        starts.push_back(line->Points().at(0).x);
     }
     EXPECT_THAT(starts, testing::UnorderedElementsAre(testing::FloatNear(SlotX - 0.2f, 1e-3f),
                                                       testing::FloatNear(SlotX + 0.2f, 1e-3f)));
@@ -282,7 +268,7 @@ TEST_F(RailgunTest, RicochetsLeaveAStruckEnemyForOneNotYetStruckAtMostSoManyTime
     ASSERT_EQ(lines.size(), 3u);
 
     // The first ricochet starts at one of those on the line, at shot height.
-    const Vec3 start = PointsReader(*lines[1]).points.at(0);
+    const Vec3 start = lines[1]->Points().at(0);
     EXPECT_THAT(start, testing::AnyOf(IsNear(SetY(onLine[0]->Position(), 0.625f)),
                                       IsNear(SetY(onLine[1]->Position(), 0.625f))));
     int struckAside = 0;
