@@ -7,6 +7,7 @@
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/SceneManagement/SceneLoader.h"
 #include "GameAssets/Scripts/UI/Screens/GameplayScreenUI.h"
+#include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
 namespace Kelvarn {
@@ -46,6 +47,7 @@ void GameController::SelectMode(bool isElite) {
 }
 
 void GameController::LaunchCurrentLevel() {
+    Global::UIController()->HideScreen<LobbyScreenUI>();
     SceneLoader::LoadScene(GetCurrentLevelConfig()->Scene(),
                            {.SceneLoaded = {this, &GameController::OnLevelLoaded}});
 }
@@ -56,11 +58,15 @@ void GameController::OnLevelLoaded() {
 }
 
 void GameController::LoadMainMenu() {
+    if (const Ref<LobbyScreenUI> lobby = Global::UIController()->GetScreen<LobbyScreenUI>()) {
+        lobby->Object().Destroy();
+    }
     selectedLevelNumber = Global::SavesManager().NextLevelOf(isEliteMode);
     SceneLoader::LoadScene(mainScene, {.SceneLoaded = {this, &GameController::OnMainMenuLoaded}});
 }
 
 void GameController::OnMainMenuLoaded() {
+    Global::UIController()->ShowScreen<LobbyScreenUI>();
     Global::AudioManager()->PlayMenuMusic();
     UpdateSkybox();
 }

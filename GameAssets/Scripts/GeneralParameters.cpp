@@ -58,7 +58,7 @@ void GeneralParameters::CompleteCurrentStage(float Health) {
     const int levelNumber = game.SelectedLevelNumber();
     const bool isElite = game.IsEliteMode();
     const bool isNextLevel = LevelController::IsNextLevel();
-    LevelController::RecordWin(levelNumber, isElite, Health);
+    LevelController::RecordWin(levelNumber, isElite, isNextLevel, Health);
 
     SavesManager& save = Global::SavesManager();
     save.CompleteFirstLevel();

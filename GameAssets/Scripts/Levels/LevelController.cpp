@@ -20,6 +20,7 @@
 #include "GameAssets/Scripts/UI/Screens/ChooseCardScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/GameplayScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/LevelCompletedScreenUI.h"
+#include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
 namespace Kelvarn::inline Levels {
@@ -80,7 +81,8 @@ void LevelController::ClearBattle() {
     }
 }
 
-void LevelController::RecordWin(int levelNumber, bool isElite, float heroHealth) {
+void LevelController::RecordWin(int levelNumber, bool isElite, bool isNextLevel, float heroHealth) {
+    if (isNextLevel && !isElite) LobbyScreenUI::ShowNewTurret = true;
     EventBus::LevelCompleted.Raise(levelNumber);
     Global::SavesManager().SetLastNewTurretUsed(false);
     Global::LevelsManager().AddChangeCompletedLevelData(levelNumber, heroHealth, isElite);
@@ -102,7 +104,7 @@ void LevelController::CompleteLevel(bool success, bool isLeave) {
 
     if (success) {
         const Ref<HeroController> hero = HeroController::Current();
-        RecordWin(levelNumber, isElite, hero ? hero->Health() / hero->MaxHealth() : 1);
+        RecordWin(levelNumber, isElite, isNextLevel, hero ? hero->Health() / hero->MaxHealth() : 1);
     } else {
         EventBus::LevelFailed.Raise(levelNumber);
     }

@@ -23,7 +23,7 @@ public:
 
     /// The part of the end that records a win: the new-turret flag, the end event, the clear and chest
     /// records.
-    static void RecordWin(int levelNumber, bool isElite, float heroHealth);
+    static void RecordWin(int levelNumber, bool isElite, bool isNextLevel, float heroHealth);
 
     /// Whether the selected stage is its mode's first one that has not been won.
     static bool IsNextLevel();

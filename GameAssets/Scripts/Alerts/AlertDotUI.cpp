@@ -1,0 +1,7 @@
+#include "GameAssets/Scripts/Alerts/AlertDotUI.h"
+
+namespace Kelvarn::inline UI {
+
+const ComponentRegistration<AlertDotUI> registration;
+
+}  // namespace Kelvarn::inline UI

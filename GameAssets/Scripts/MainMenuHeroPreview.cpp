@@ -1,0 +1,7 @@
+#include "GameAssets/Scripts/MainMenuHeroPreview.h"
+
+namespace Kelvarn {
+
+const ComponentRegistration<MainMenuHeroPreview> registration;
+
+}  // namespace Kelvarn

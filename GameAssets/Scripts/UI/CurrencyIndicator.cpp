@@ -1,0 +1,45 @@
+#include "GameAssets/Scripts/UI/CurrencyIndicator.h"
+
+#include "GameAssets/Scripts/Common/IntegerFormatter.h"
+#include "GameAssets/Scripts/EventBus.h"
+
+namespace Kelvarn::inline UI {
+
+const ComponentRegistration<CurrencyIndicator> registration;
+
+void CurrencyIndicator::Describe(Fields& fields) {
+    fields("currencyType", currencyType);
+    fields("icon", icon);
+    fields("currencyText", currencyText);
+    fields("shopButton", shopButton, Optional);
+}
+
+void CurrencyIndicator::OnFirstFrame() {
+    EventBus::CurrencyAmountChanged.Add(this, &CurrencyIndicator::OnCurrencyAmountChanged);
+    previousAmount = GetAmount(currencyType);
+    currencyText->SetText(FormatToShort(previousAmount));
+    if (shopButton) shopButton->Clicked.Add(this, &CurrencyIndicator::OnShopButtonClicked);
+}
+
+void CurrencyIndicator::OnDestroy() {
+    EventBus::CurrencyAmountChanged.Remove(this);
+}
+
+void CurrencyIndicator::OnCurrencyAmountChanged(ECurrencyType currency) {
+    if (currency == currencyType) UpdateCounter();
+}
+
+void CurrencyIndicator::OnShopButtonClicked() {
+    // The store page, which this opens at the counter's currency, comes with the store.
+}
+
+void CurrencyIndicator::UpdateCounter() {
+    const int amount = GetAmount(currencyType);
+    Tweens::Value(*this, previousAmount, amount, AnimationDuration,
+                  [label = currencyText](int value) { label->SetText(FormatToShort(value)); })
+        .SetEase(Ease::Linear)
+        .UseRealTime();
+    previousAmount = amount;
+}
+
+}  // namespace Kelvarn::inline UI

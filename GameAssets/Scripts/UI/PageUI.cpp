@@ -1,0 +1,7 @@
+#include "GameAssets/Scripts/UI/PageUI.h"
+
+namespace Kelvarn::inline UI {
+
+const ComponentRegistration<PageUI> registration;
+
+}  // namespace Kelvarn::inline UI

@@ -1,0 +1,67 @@
+#include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
+
+#include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "GameAssets/Scripts/Turrets/TurretsBank.h"
+#include "GameAssets/Scripts/UI/BattlePageUI.h"
+#include "GameAssets/Scripts/UI/Pages/TurretPage/NewTurretPopupUI.h"
+#include "GameAssets/Scripts/UI/Screens/SettingsPopupUI.h"
+#include "GameAssets/Scripts/UI/UIController.h"
+
+namespace Kelvarn::inline UI::inline Screens {
+
+const ComponentRegistration<LobbyScreenUI> registration;
+
+void LobbyScreenUI::Describe(Fields& fields) {
+    fields("pages", pages, Optional);  // The inventory and the store are not built yet.
+    fields("pageButtons", pageButtons);
+    fields("settingsButton", settingsButton);
+    fields("pageToOpenOnStart", pageToOpenOnStart);
+}
+
+void LobbyScreenUI::OnCreate() {
+    ScreenUI::OnCreate();
+    if (!instance) instance = this;
+    settingsButton->Clicked.Add(this, &LobbyScreenUI::OnSettingsClicked);
+}
+
+void LobbyScreenUI::OnFirstFrame() {
+    if (pageToOpenOnStart != PageType::None) ShowPage(pageToOpenOnStart);
+}
+
+void LobbyScreenUI::OnSettingsClicked() {
+    Global::UIController()->ShowScreen<SettingsPopupUI>();
+}
+
+void LobbyScreenUI::ShowPage(PageType pageType) {
+    for (const Ref<PageUI>& page : pages) {
+        if (!page) continue;
+        if (page->PageType() == pageType) {
+            page->Show();
+        } else {
+            page->Hide();
+        }
+    }
+    for (const Ref<LobbyPageButton>& button : pageButtons) button->TurnButton(button->PageType() == pageType);
+}
+
+void LobbyScreenUI::OnScreenShown() {
+    ScreenUI::OnScreenShown();
+    if (!ShowNewTurret) return;
+    ShowNewTurret = false;
+    const int next = Global::SavesManager().CompletedLevels() + 1;
+    if (next < 2) return;
+    for (const Ref<const TurretConfig>& config : Global::TurretsBank()->Items()) {
+        if (config->UnlockLvl() != next) continue;
+        NewTurretPopupUI::PopUpParameters parameters;
+        parameters.turretConfig = config;
+        Global::UIController()->ShowScreen<NewTurretPopupUI>(parameters);
+        return;
+    }
+}
+
+Ref<BattlePageUI> LobbyScreenUI::BattlePage() const {
+    return Page<BattlePageUI>(2);
+}
+
+}  // namespace Kelvarn::inline UI::inline Screens
