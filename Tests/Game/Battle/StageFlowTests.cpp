@@ -7,6 +7,7 @@
 #include "GameAssets/Scripts/UI/Screens/ChooseCardScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/GameplayScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/LevelCompletedScreenUI.h"
+#include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 #include "Tests/Support/BattleTest.h"
 
@@ -186,6 +187,7 @@ TEST_F(StageFlowTest, AStageThatExpectsNoEnemyIsWonAtOnceWithNoProgressToDivide)
     EXPECT_TRUE(LevelController::Current()->IsCompleted());
     EXPECT_THAT(TakeLog("Level progress current"), ElementsAre(testing::EndsWith("current: 0")));
     EXPECT_THAT(TakeNotes(), ElementsAre("completed 1"));
+    EXPECT_TRUE(LobbyScreenUI::ShowNewTurret);
 }
 
 TEST_F(StageFlowTest, ADeveloperWinRecordsTheStageWithTheGivenHealthButPaysAndShowsNothing) {
@@ -203,7 +205,32 @@ TEST_F(StageFlowTest, ADeveloperWinRecordsTheStageWithTheGivenHealthButPaysAndSh
     EXPECT_THAT(LiveEnemies(), IsEmpty());
     EXPECT_FALSE(Screens().GetScreen<GameplayScreenUI>());
     EXPECT_FALSE(Screens().GetScreen<LevelCompletedScreenUI>());
+    EXPECT_TRUE(LobbyScreenUI::ShowNewTurret);
 }
+
+struct NewKindCase {
+    const char* name;
+    bool elite;
+    int selected;  // Of 2 normal and 1 elite stages completed.
+    bool presents;
+};
+
+class NewKindTest : public StageFlowTest, public testing::WithParamInterface<NewKindCase> {};
+
+TEST_P(NewKindTest, OnlyAWinOfTheNextNormalStagePresentsANewKindInTheLobby) {
+    StartStage(R"({"isFirstLevelCompleted":true,"completedLevels":2,"completedEliteLevels":1})");
+    GameController& game = *Global::GameController();
+    game.SelectMode(GetParam().elite);
+    game.SelectLevel(GetParam().selected);
+    GeneralParameters::CompleteCurrentStage(1);
+    EXPECT_EQ(LobbyScreenUI::ShowNewTurret, GetParam().presents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, NewKindTest,
+                         testing::Values(NewKindCase{"NextNormal", false, 3, true},
+                                         NewKindCase{"ReplayedNormal", false, 2, false},
+                                         NewKindCase{"NextElite", true, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
