@@ -1,6 +1,8 @@
 #include "Engine/UI/Slider.h"
 #include "GameAssets/Scripts/Alerts/AlertDotUI.h"
+#include "GameAssets/Scripts/Common/IntegerFormatter.h"
 #include "GameAssets/Scripts/Economy/ECurrencyType.h"
+#include "GameAssets/Scripts/Inventory/InventoryManager.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/Turrets/TurretsManager.h"
 #include "GameAssets/Scripts/UI/AlertIndicatorBase.h"
@@ -58,9 +60,11 @@ TEST_F(LobbyWidgetTest, ACounterCountsInRealTimeToTheNewAmountOfItsOwnCurrencyOn
         host.RunFrames();
         if (shown.empty() || shown.back() != Amount(coins)) shown.push_back(Amount(coins));
     }
+    std::vector<std::string> between;
+    for (int amount = 900; amount <= 1500; ++amount) between.push_back(FormatToShort(amount));
     EXPECT_GT(shown.size(), 2u);
-    EXPECT_EQ(shown.back(), "1.5K");
-    EXPECT_THAT(shown, testing::Contains("1.2K"));
+    EXPECT_THAT(shown, testing::Each(testing::AnyOfArray(between)));
+    EXPECT_EQ(shown.back(), FormatToShort(1500));
     EXPECT_EQ(Amount(gems), gemsBefore);
 }
 
@@ -105,6 +109,28 @@ children: [{name: Dot, AlertDotUI: {alertPoint: Point}, children: [{name: Point}
     EXPECT_TRUE(point.IsActiveSelf());
     Global::TurretsManager().UpgradeTurret(*Global::TurretsManager().GetTurretItem(Turret(Gun)));
     EXPECT_FALSE(point.IsActiveSelf());
+}
+
+TEST_F(LobbyWidgetTest, TheInventoryTabIsMarkedWhileGearWaitsToBeWornOrUpgraded) {
+    Spend(ECurrencyType::Soft, GetAmount(ECurrencyType::Soft));
+    const Ref<SceneObject> tab = CreateFrom(R"(
+InventoryTabButton: {alertPoint: Dot}
+children: [{name: Dot, AlertDotUI: {alertPoint: Point}, children: [{name: Point}]}])");
+    host.RunFrames();
+    SceneObject& point = Named(tab, "Point");
+    EXPECT_FALSE(point.IsActiveSelf());
+
+    InventoryManager& inventory = Global::InventoryManager();
+    inventory.Receive(Rifle, InventoryItem::RarityType::Good);
+    inventory.Receive(Vest, InventoryItem::RarityType::Normal);
+    EXPECT_TRUE(point.IsActiveSelf());
+    for (const std::shared_ptr<InventoryItem>& item : inventory.GetInStockItems()) inventory.EquipItem(*item);
+    EXPECT_FALSE(point.IsActiveSelf());
+    Add(ECurrencyType::Soft, 10000);
+    EXPECT_FALSE(point.IsActiveSelf());
+    inventory.AddBlueprints(InventoryItemBlueprint::Gun_Blueprint, 5);
+    Add(ECurrencyType::Soft, 1);
+    EXPECT_TRUE(point.IsActiveSelf());
 }
 
 struct ProfileCase {
