@@ -1,11 +1,16 @@
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/RunningRoutine.h"
+#include "Engine/Tweening/Timeline.h"
 #include "GameAssets/Scripts/Economy/ECurrencyType.h"
 #include "GameAssets/Scripts/GameController.h"
+#include "GameAssets/Scripts/Levels/LevelController.h"
 #include "GameAssets/Scripts/Levels/LobbyPlanet.h"
 #include "GameAssets/Scripts/UI/BattlePageUI.h"
 #include "GameAssets/Scripts/UI/Pages/TurretPage/NewTurretPopupUI.h"
 #include "GameAssets/Scripts/UI/RenderScene/RenderSceneLoader.h"
 #include "GameAssets/Scripts/UI/Screens/GameplayScreenUI.h"
+#include "GameAssets/Scripts/UI/Screens/LevelCompletedScreenUI.h"
+#include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/SettingsPopupUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
@@ -276,6 +281,32 @@ TEST_F(LobbyTest, APictureShowsItsSetApartFromTheWorldOnlyWhileItIsShown) {
     host.RunFrames();
     EXPECT_FALSE(set);
     EXPECT_FALSE(Part("Picture").Find<RenderSceneLoader>()->RenderScene());
+}
+
+TEST_F(LobbyTest, TripsToAStageAndBackLeaveNothingBehind) {
+    OpenLobby();
+    const auto counts = [] {
+        return std::vector<std::int64_t>{static_cast<std::int64_t>(SceneObject::Count()),
+                                         static_cast<std::int64_t>(Timeline::Count()),
+                                         static_cast<std::int64_t>(RunningRoutine::Count()),
+                                         static_cast<std::int64_t>(EventBase::CountAllListeners())};
+    };
+    const std::vector<std::int64_t> before = counts();
+    UIController& screens = *Global::UIController();
+    for (int trip = 0; trip < 3; ++trip) {
+        Add(ECurrencyType::Energy, 5);
+        host.Tap(Part("Fight"));
+        RunUntil(
+            [&] { return screens.GetScreen<GameplayScreenUI>() && !Scene::FindAnywhere<LoadingScreenUI>(); });
+        host.Wait(2);
+        LevelController::Current()->Leave();
+        RunUntil([&] { return screens.GetScreen<LevelCompletedScreenUI>().Get() != nullptr; });
+        host.Wait(1);
+        host.Tap(Named(screens.GetScreen<LevelCompletedScreenUI>()->Object(), "Continue"));
+        RunUntil([] { return Lobby() && Lobby()->IsShown(); });
+        host.Wait(1);
+        EXPECT_EQ(counts(), before) << "after trip " << trip + 1;
+    }
 }
 
 TEST_F(LobbyTest, ReturningToTheLobbyReplacesALobbyThatIsStillThere) {
