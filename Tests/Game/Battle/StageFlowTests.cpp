@@ -215,6 +215,10 @@ struct NewKindCase {
     bool presents;
 };
 
+void PrintTo(const NewKindCase& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 class NewKindTest : public StageFlowTest, public testing::WithParamInterface<NewKindCase> {};
 
 TEST_P(NewKindTest, OnlyAWinOfTheNextNormalStagePresentsANewKindInTheLobby) {

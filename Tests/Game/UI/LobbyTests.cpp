@@ -207,6 +207,10 @@ struct NewKindCase {
     const char* presented;  // The turret whose popup opens, or none.
 };
 
+void PrintTo(const NewKindCase& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 /// Two kinds that unlock at stage 3, of which the bank lists the laser first.
 class NewKindPopupTest : public LobbyTest, public testing::WithParamInterface<NewKindCase> {
 protected:
