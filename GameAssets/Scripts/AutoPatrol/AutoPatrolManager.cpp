@@ -84,15 +84,23 @@ int AutoPatrolManager::GetQuickPatrolEnergyUsesLeft() {
 }
 
 bool AutoPatrolManager::TryUseQuickPatrolWithEnergy() {
-    if (GetQuickPatrolEnergyUsesLeft() <= 0 || !Global::EnergyManager().Spend(parameters->EnergyPrice))
+    if (GetQuickPatrolEnergyUsesLeft() <= 0) return false;
+    EnergyManager& energy = Global::EnergyManager();
+    if (!energy.Spend(parameters->EnergyPrice)) {
+        energy.ShowEnergyPopup();
         return false;
+    }
     --data->QuickPatrolEnergyUsesLeft;
     SaveProgress();
     return true;
 }
 
 bool AutoPatrolManager::TryUseQuickPatrolWithRewardAndEnergy() {
-    return CanUseQuickPatrol() && Global::EnergyManager().IsEnoughEnergy(parameters->EnergyPrice);
+    if (!CanUseQuickPatrol()) return false;
+    EnergyManager& energy = Global::EnergyManager();
+    if (energy.IsEnoughEnergy(parameters->EnergyPrice)) return true;
+    energy.ShowEnergyPopup();
+    return false;
 }
 
 std::vector<Reward> AutoPatrolManager::CollectQuickPatrolReward(bool isRewarded) {

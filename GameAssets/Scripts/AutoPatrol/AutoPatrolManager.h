@@ -46,10 +46,11 @@ public:
     int GetQuickPatrolEnergyUsesLeft();
     bool CanUseQuickPatrol() { return GetQuickPatrolUsesLeft() > 0; }
 
-    /// Takes the energy and one use; the caller then collects.
+    /// Takes the energy and one use; the caller then collects. Too little energy opens the energy popup.
     bool TryUseQuickPatrolWithEnergy();
 
-    /// Only asks. Energy and use are taken when the video has paid.
+    /// Only asks, and opens the energy popup when there is too little. Energy and use are taken when the
+    /// video has paid.
     bool TryUseQuickPatrolWithRewardAndEnergy();
 
     /// Returns what was granted. `isRewarded` also takes one video use.

@@ -4,6 +4,8 @@
 #include "GameAssets/Scripts/EventBus.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "GameAssets/Scripts/UI/Screens/BuyEnergyPopup.h"
+#include "GameAssets/Scripts/UI/UIController.h"
 #include "GameAssets/Scripts/UpdateSystem/UpdateSystem.h"
 
 namespace Kelvarn::inline Energy {
@@ -42,6 +44,10 @@ bool EnergyManager::Spend(int amount) {
 
 bool EnergyManager::IsMaxEnergy() const {
     return GetAmount() >= parameters->MaxEnergy();
+}
+
+void EnergyManager::ShowEnergyPopup() {
+    if (const Ref<UIController> screens = Global::UIController()) screens->ShowScreen<BuyEnergyPopup>();
 }
 
 void EnergyManager::Regenerate() {

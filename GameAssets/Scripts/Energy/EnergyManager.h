@@ -23,6 +23,9 @@ public:
     bool IsEnoughEnergy(int amount) const { return GetAmount() >= amount; }
     bool IsMaxEnergy() const;
 
+    /// Offers more, for gems or for a video. Opened wherever energy is short.
+    void ShowEnergyPopup();
+
 private:
     static constexpr float TimeUpdateInterval = 0.2f;
 

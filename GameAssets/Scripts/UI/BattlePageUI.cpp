@@ -62,8 +62,11 @@ void BattlePageUI::Refresh() {
 }
 
 void BattlePageUI::OnFightClicked() {
-    if (Global::EnergyManager().Spend(Global::EnergyParameters()->GameStartCost())) {
+    EnergyManager& energy = Global::EnergyManager();
+    if (energy.Spend(Global::EnergyParameters()->GameStartCost())) {
         Global::GameController()->LaunchCurrentLevel();
+    } else {
+        energy.ShowEnergyPopup();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "GameAssets/Scripts/UI/BattlePageUI.h"
 #include "GameAssets/Scripts/UI/Pages/TurretPage/NewTurretPopupUI.h"
 #include "GameAssets/Scripts/UI/RenderScene/RenderSceneLoader.h"
+#include "GameAssets/Scripts/UI/Screens/BuyEnergyPopup.h"
 #include "GameAssets/Scripts/UI/Screens/GameplayScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/LevelCompletedScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
@@ -166,13 +167,17 @@ TEST_F(LobbyTest, TheArrowsStepOnePastTheNextStageWhichIsLockedAndShowsNoPlanet)
     EXPECT_EQ(planet->Object().ChildCount(), 1u);
 }
 
-TEST_F(LobbyTest, TheFightSpendsTheEnergyItCostsAndStartsTheStage) {
+TEST_F(LobbyTest, TheFightSpendsTheEnergyItCostsAndStartsTheStageOrOffersMore) {
     OpenLobby();
     Spend(ECurrencyType::Energy, GetAmount(ECurrencyType::Energy) - 4);
     host.Tap(Part("Fight"));
     host.Wait(1);
     EXPECT_EQ(GetAmount(ECurrencyType::Energy), 4);
     EXPECT_TRUE(Lobby());
+    const Ref<BuyEnergyPopup> offer = Global::UIController()->GetScreen<BuyEnergyPopup>();
+    ASSERT_TRUE(offer);
+    offer->Hide();
+    host.Wait(1);
 
     Add(ECurrencyType::Energy, 1);
     host.Tap(Part("Fight"));

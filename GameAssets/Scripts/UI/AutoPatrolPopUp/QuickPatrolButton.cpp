@@ -1,0 +1,7 @@
+#include "GameAssets/Scripts/UI/AutoPatrolPopUp/QuickPatrolButton.h"
+
+namespace Kelvarn {
+
+const ComponentRegistration<QuickPatrolButton> registration;
+
+}  // namespace Kelvarn
