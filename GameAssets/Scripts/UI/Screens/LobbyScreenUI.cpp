@@ -4,6 +4,7 @@
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/Turrets/TurretsBank.h"
 #include "GameAssets/Scripts/UI/BattlePageUI.h"
+#include "GameAssets/Scripts/UI/Pages/HeroPage/HeroPage.h"
 #include "GameAssets/Scripts/UI/Pages/TurretPage/NewTurretPopupUI.h"
 #include "GameAssets/Scripts/UI/Screens/SettingsPopupUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
@@ -58,6 +59,10 @@ void LobbyScreenUI::OnScreenShown() {
         Global::UIController()->ShowScreen<NewTurretPopupUI>(parameters);
         return;
     }
+}
+
+Ref<UI::HeroPage> LobbyScreenUI::HeroPage() const {
+    return Page<UI::HeroPage>(0);
 }
 
 Ref<BattlePageUI> LobbyScreenUI::BattlePage() const {

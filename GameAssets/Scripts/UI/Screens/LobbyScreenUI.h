@@ -7,6 +7,7 @@
 
 namespace Kelvarn::inline UI {
 class BattlePageUI;
+class HeroPage;
 }
 
 namespace Kelvarn::inline UI::inline Screens {
@@ -27,6 +28,7 @@ public:
 
     void ShowPage(PageType pageType);
 
+    Ref<UI::HeroPage> HeroPage() const;
     Ref<BattlePageUI> BattlePage() const;
     Ref<LobbyPageButton> HeroPageButton() const { return PageButton(0); }
     Ref<LobbyPageButton> InventoryPageButton() const { return PageButton(1); }
