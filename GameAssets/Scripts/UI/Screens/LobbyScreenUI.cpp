@@ -6,6 +6,7 @@
 #include "GameAssets/Scripts/UI/BattlePageUI.h"
 #include "GameAssets/Scripts/UI/Pages/HeroPage/HeroPage.h"
 #include "GameAssets/Scripts/UI/Pages/TurretPage/NewTurretPopupUI.h"
+#include "GameAssets/Scripts/UI/Pages/TurretPage/TurretsPage.h"
 #include "GameAssets/Scripts/UI/Screens/SettingsPopupUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
@@ -67,6 +68,10 @@ Ref<UI::HeroPage> LobbyScreenUI::HeroPage() const {
 
 Ref<BattlePageUI> LobbyScreenUI::BattlePage() const {
     return Page<BattlePageUI>(2);
+}
+
+Ref<UI::TurretsPage> LobbyScreenUI::TurretsPage() const {
+    return Page<UI::TurretsPage>(3);
 }
 
 }  // namespace Kelvarn::inline UI::inline Screens

@@ -8,6 +8,7 @@
 namespace Kelvarn::inline UI {
 class BattlePageUI;
 class HeroPage;
+class TurretsPage;
 }
 
 namespace Kelvarn::inline UI::inline Screens {
@@ -30,6 +31,7 @@ public:
 
     Ref<UI::HeroPage> HeroPage() const;
     Ref<BattlePageUI> BattlePage() const;
+    Ref<UI::TurretsPage> TurretsPage() const;
     Ref<LobbyPageButton> HeroPageButton() const { return PageButton(0); }
     Ref<LobbyPageButton> InventoryPageButton() const { return PageButton(1); }
     Ref<LobbyPageButton> TurretsPageButton() const { return PageButton(3); }

@@ -12,7 +12,8 @@ void OneCardInfoPopupUI::Describe(Fields& fields) {
 void OneCardInfoPopupUI::Show(const AnyScreenParameters& newParameters) {
     PopupUI::Show(newParameters);
     parameters = newParameters.As<Parameters>();
-    cardContentPrefab->SetCard(parameters->Card);
+    // Opened without a card, it stays empty.
+    if (parameters && parameters->Card) cardContentPrefab->SetCard(parameters->Card);
 }
 
 }  // namespace Kelvarn::inline UI

@@ -17,6 +17,7 @@ void NewTurretPopupUI::Describe(Fields& fields) {
 void NewTurretPopupUI::Show(const AnyScreenParameters& newParameters) {
     PopupUI::Show(newParameters);
     parameters = newParameters.As<PopUpParameters>();
+    if (!parameters || !parameters->turretConfig) return;
     const TurretConfig& config = *parameters->turretConfig;
     itemIconImage->SetSprite(config.Icon());
     titleText->SetText(config.Title());
@@ -26,7 +27,8 @@ void NewTurretPopupUI::Show(const AnyScreenParameters& newParameters) {
 void NewTurretPopupUI::Hide(Callback<> onHidden) {
     PopupUI::Hide(std::move(onHidden));
     const Ref<LobbyScreenUI> lobby = LobbyScreenUI::Instance();
-    if (!lobby || !itemIconImage) return;
+    // A second hide, such as the store's, finds the icon already on its way.
+    if (!lobby || !itemIconImage || !itemIconImage->Object().IsWithin(Object())) return;
     // The icon leaves the popup, so that it flies on after the popup is gone.
     SceneObject& icon = itemIconImage->Object();
     icon.SetParent(*lobby->Object().Parent());
