@@ -7,6 +7,8 @@
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/TimeManager.h"
+#include "GameAssets/Scripts/UI/Screens/DailyQuestsPopup.h"
+#include "GameAssets/Scripts/UI/UIController.h"
 #include "GameAssets/Scripts/UpdateSystem/UpdateSystem.h"
 
 namespace Kelvarn::inline DailyQuests {
@@ -55,6 +57,11 @@ void DailyQuestsManager::ResetQuestList() {
 bool DailyQuestsManager::IsResetQuestListAvailable() const {
     return std::ranges::all_of(questTrackers, &DailyQuestTracker::IsClaimed) &&
            !data->IsDailyQuestsWasReset();
+}
+
+void DailyQuestsManager::ShowPopup(bool isHaveClaimButton) {
+    Global::UIController()->ShowScreen<DailyQuestsPopup>(
+        DailyQuestsPopup::Parameters{.IsHaveClaimButton = isHaveClaimButton});
 }
 
 void DailyQuestsManager::UpdateQuests() {

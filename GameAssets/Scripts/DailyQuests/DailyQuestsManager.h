@@ -29,6 +29,9 @@ public:
     void ResetQuestList();
     bool IsResetQuestListAvailable() const;
 
+    /// Opens the list of today's quests, with or without the buttons that take their rewards.
+    void ShowPopup(bool isHaveClaimButton);
+
 private:
     static constexpr float TimeUpdateInterval = 0.2f;
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Format.h"
 #include "GameAssets/Scripts/AutoPatrol/AutoPatrolManager.h"
+#include "GameAssets/Scripts/DailyQuests/DailyQuestsManager.h"
 #include "GameAssets/Scripts/Energy/EnergyManager.h"
 #include "GameAssets/Scripts/Energy/EnergyParameters.h"
 #include "GameAssets/Scripts/GameController.h"
@@ -32,6 +33,7 @@ void BattlePageUI::OnCreate() {
     fightButton->Clicked.Add(this, &BattlePageUI::OnFightClicked);
     leftButton->Clicked.Add(this, &BattlePageUI::OnLeftClicked);
     rightButton->Clicked.Add(this, &BattlePageUI::OnRightClicked);
+    tasksButton->Clicked.Add(this, &BattlePageUI::OnTasksClicked);
     unlockTextFormat = unlockText->Text();
     Refresh();
     Global::GameController()->LevelSelected.Add(this, &BattlePageUI::Refresh);
@@ -78,6 +80,10 @@ void BattlePageUI::OnLeftClicked() {
 void BattlePageUI::OnRightClicked() {
     GameController& game = *Global::GameController();
     game.SelectLevel(game.SelectedLevelNumber() + 1);
+}
+
+void BattlePageUI::OnTasksClicked() {
+    Global::DailyQuestsManager().ShowPopup(true);
 }
 
 }  // namespace Kelvarn::inline UI

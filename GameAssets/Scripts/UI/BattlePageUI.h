@@ -23,6 +23,7 @@ private:
     void OnFightClicked();
     void OnLeftClicked();
     void OnRightClicked();
+    void OnTasksClicked();
 
     Ref<ButtonUI> fightButton;
     Ref<Label> levelNumberText;

@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/RunningRoutine.h"
 #include "Engine/Tweening/Timeline.h"
+#include "GameAssets/Scripts/DailyQuests/DailyQuestContentUI.h"
 #include "GameAssets/Scripts/Economy/ECurrencyType.h"
 #include "GameAssets/Scripts/GameController.h"
 #include "GameAssets/Scripts/Levels/LevelController.h"
@@ -9,6 +10,7 @@
 #include "GameAssets/Scripts/UI/Pages/TurretPage/NewTurretPopupUI.h"
 #include "GameAssets/Scripts/UI/RenderScene/RenderSceneLoader.h"
 #include "GameAssets/Scripts/UI/Screens/BuyEnergyPopup.h"
+#include "GameAssets/Scripts/UI/Screens/DailyQuestsPopup.h"
 #include "GameAssets/Scripts/UI/Screens/GameplayScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/LevelCompletedScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
@@ -256,6 +258,18 @@ INSTANTIATE_TEST_SUITE_P(Lobbies, NewKindPopupTest,
                                          NewKindCase{"NoStageWon", 0, true, nullptr},
                                          NewKindCase{"NoFlag", 2, false, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LobbyTest, TheTasksButtonOpensTheDailyQuestsReadyToClaim) {
+    OpenLobby();
+    host.Tap(Part("Tasks"));
+    host.Wait(1);
+    const Ref<DailyQuestsPopup> quests = Global::UIController()->GetScreen<DailyQuestsPopup>();
+    ASSERT_TRUE(quests);
+    const std::vector<Ref<DailyQuestContentUI>> rows =
+        quests->Object().FindAllInChildren<DailyQuestContentUI>(Search::IncludeInactive);
+    ASSERT_FALSE(rows.empty());
+    for (const Ref<DailyQuestContentUI>& row : rows) EXPECT_TRUE(Named(row->Object(), "Side").IsActiveSelf());
+}
 
 TEST_F(LobbyTest, TheSettingsKeepASwitchedOffSound) {
     OpenLobby();
