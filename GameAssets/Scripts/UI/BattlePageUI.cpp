@@ -8,6 +8,8 @@
 #include "GameAssets/Scripts/GameController.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "GameAssets/Scripts/UI/Screens/EnemiesInfoPopupUI.h"
+#include "GameAssets/Scripts/UI/UIController.h"
 
 namespace Kelvarn::inline UI {
 
@@ -37,6 +39,7 @@ void BattlePageUI::OnCreate() {
     unlockTextFormat = unlockText->Text();
     Refresh();
     Global::GameController()->LevelSelected.Add(this, &BattlePageUI::Refresh);
+    infoButton->Clicked.Add(this, &BattlePageUI::OnInfoClicked);
     fightEnergyPrice->SetText(std::to_string(Global::EnergyParameters()->GameStartCost()));
 }
 
@@ -84,6 +87,12 @@ void BattlePageUI::OnRightClicked() {
 
 void BattlePageUI::OnTasksClicked() {
     Global::DailyQuestsManager().ShowPopup(true);
+}
+
+void BattlePageUI::OnInfoClicked() {
+    EnemiesInfoPopupUI::Parameters parameters;
+    parameters.StageNumber = Global::GameController()->SelectedLevelNumber();
+    Global::UIController()->ShowScreen<EnemiesInfoPopupUI>(parameters);
 }
 
 }  // namespace Kelvarn::inline UI

@@ -24,6 +24,7 @@ private:
     void OnLeftClicked();
     void OnRightClicked();
     void OnTasksClicked();
+    void OnInfoClicked();
 
     Ref<ButtonUI> fightButton;
     Ref<Label> levelNumberText;
