@@ -7,8 +7,8 @@
 #include "GameAssets/Scripts/AutoPatrol/AutoPatrolManager.h"
 #include "GameAssets/Scripts/Energy/EnergyManager.h"
 #include "GameAssets/Scripts/Global.h"
-#include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/UI/AutoPatrolPopUp/AutoPatrolRatesPerHourPopUpUI.h"
+#include "GameAssets/Scripts/UI/AutoPatrolPopUp/PatrolRates.h"
 #include "GameAssets/Scripts/UI/Screens/RewardsPopupUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
@@ -47,16 +47,12 @@ void AutoPatrolPopUpUI::OnCreate() {
 
 void AutoPatrolPopUpUI::Show(const AnyScreenParameters& parameters) {
     PopupUI::Show(parameters);
-    const SavesManager& save = Global::SavesManager();
-    normalStageText->SetText(Format("Normal Stage {0}", save.CompletedLevels()));
-    eliteStageText->SetText(Format("Elite Stage {0}", save.CompletedEliteLevels()));
-
-    // Both modes pay at once, each by its own count of stages won.
-    const AutoPatrolManager& patrol = Global::AutoPatrolManager();
-    const auto normal = patrol.GetCurrentAutoPatrolRewardPerHour(false).NormalHourReward;
-    const auto elite = patrol.GetCurrentAutoPatrolRewardPerHour(true).EliteHourReward;
-    currencyRateOfChangeText->SetText(Format("{0}/h", normal.SoftRatePerHour + elite.SoftRatePerHour));
-    randomRateOfChangeText->SetText(Format("{0}/h", normal.RandomTurretPerHour + elite.RandomTurretPerHour));
+    ShowPatrolStages(*normalStageText, *eliteStageText);
+    const PatrolRates rates = PatrolRates::Current();
+    currencyRateOfChangeText->SetText(
+        Format("{0}/h", rates.normal.SoftRatePerHour + rates.elite.SoftRatePerHour));
+    randomRateOfChangeText->SetText(
+        Format("{0}/h", rates.normal.RandomTurretPerHour + rates.elite.RandomTurretPerHour));
 }
 
 void AutoPatrolPopUpUI::OnFrame() {

@@ -1,9 +1,6 @@
 #include "GameAssets/Scripts/UI/AutoPatrolPopUp/AutoPatrolRatesPerHourPopUpUI.h"
 
-#include "Engine/Core/Format.h"
-#include "GameAssets/Scripts/AutoPatrol/AutoPatrolManager.h"
-#include "GameAssets/Scripts/Global.h"
-#include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "GameAssets/Scripts/UI/AutoPatrolPopUp/PatrolRates.h"
 
 namespace Kelvarn::inline UI {
 
@@ -20,16 +17,11 @@ void AutoPatrolRatesPerHourPopUpUI::Describe(Fields& fields) {
 
 void AutoPatrolRatesPerHourPopUpUI::Show(const AnyScreenParameters& parameters) {
     PopupUI::Show(parameters);
-    const SavesManager& save = Global::SavesManager();
-    normalStageText->SetText(Format("Normal Stage {0}", save.CompletedLevels()));
-    eliteStageText->SetText(Format("Elite Stage {0}", save.CompletedEliteLevels()));
-
-    const AutoPatrolManager& patrol = Global::AutoPatrolManager();
-    const auto normal = patrol.GetCurrentAutoPatrolRewardPerHour(false).NormalHourReward;
-    const auto elite = patrol.GetCurrentAutoPatrolRewardPerHour(true).EliteHourReward;
-    softItem->SetUp(normal.SoftRatePerHour, elite.SoftRatePerHour);
-    randomTurretItem->SetUp(normal.RandomTurretPerHour, elite.RandomTurretPerHour);
-    heroPointItem->SetUp(normal.HeroPointPercentPerHour, elite.HeroPointPercentPerHour);
+    ShowPatrolStages(*normalStageText, *eliteStageText);
+    const PatrolRates rates = PatrolRates::Current();
+    softItem->SetUp(rates.normal.SoftRatePerHour, rates.elite.SoftRatePerHour);
+    randomTurretItem->SetUp(rates.normal.RandomTurretPerHour, rates.elite.RandomTurretPerHour);
+    heroPointItem->SetUp(rates.normal.HeroPointPercentPerHour, rates.elite.HeroPointPercentPerHour);
 }
 
 }  // namespace Kelvarn::inline UI

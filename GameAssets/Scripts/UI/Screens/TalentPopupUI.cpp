@@ -6,16 +6,10 @@
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Talents/TalentsManager.h"
 #include "GameAssets/Scripts/UI/Pages/InventoryPage/OneCardInfoPopupUI.h"
+#include "GameAssets/Scripts/UI/PriceColor.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
 namespace Kelvarn::inline UI::inline Screens {
-
-namespace {
-
-const Color Affordable{1, 1, 1, 1};
-const Color TooDear{1, 0, 0, 1};
-
-}  // namespace
 
 const ComponentRegistration<TalentPopupUI> registration;
 
@@ -70,11 +64,11 @@ void TalentPopupUI::FillData() {
     const int coins = GetAmount(ECurrencyType::Soft);
     const int points = GetAmount(ECurrencyType::HeroPoints);
     priceText->SetText(FormatToShort(node.Price()));
-    priceText->SetColor(coins >= node.Price() ? Affordable : TooDear);
+    const bool coinsCovered = ColorPrice(*priceText, node.Price(), coins);
     currentPointsText->SetText(FormatToShort(points));
-    currentPointsText->SetColor(points >= node.Points() ? Affordable : TooDear);
+    const bool pointsCovered = ColorPrice(*currentPointsText, node.Points(), points);
     pointsPriceText->SetText(std::to_string(node.Points()));
-    upgradeButton->SetInteractable(coins >= node.Price() && points >= node.Points());
+    upgradeButton->SetInteractable(coinsCovered && pointsCovered);
 }
 
 void TalentPopupUI::OnUpgradeClicked() {

@@ -7,21 +7,11 @@
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/Turrets/TurretsManager.h"
+#include "GameAssets/Scripts/UI/PriceColor.h"
 #include "GameAssets/Scripts/UI/Screens/CardsInfoPopupUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
 namespace Kelvarn::inline UI::inline Screens {
-
-namespace {
-
-/// Shows an amount in white, or in red when the player has less.
-bool ShowPrice(Label& text, int price, int owned) {
-    const bool covered = owned >= price;
-    text.SetColor(covered ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
-    return covered;
-}
-
-}  // namespace
 
 const ComponentRegistration<TurretItemPopupUI> registration;
 
@@ -80,10 +70,10 @@ void TurretItemPopupUI::ShowNextLevel(const TurretItem& shown) {
         upgradeButton->SetInteractable(false);
     } else {
         mainCurrencyText->SetText(Format("{0}", step.price));
-        const bool coinsCovered = ShowPrice(*mainCurrencyText, step.price, GetAmount(ECurrencyType::Soft));
+        const bool coinsCovered = ColorPrice(*mainCurrencyText, step.price, GetAmount(ECurrencyType::Soft));
         const int blueprints = Global::SavesManager().TurretsBlueprintsData().GetAmount(shown.ID);
         itemBlueprintsCurrentText->SetText(Format("{0}", blueprints));
-        const bool blueprintsCovered = ShowPrice(*itemBlueprintsCurrentText, step.blueprint, blueprints);
+        const bool blueprintsCovered = ColorPrice(*itemBlueprintsCurrentText, step.blueprint, blueprints);
         itemBlueprintsPriceText->SetText(Format("{0}", step.blueprint));
         upgradeButton->SetInteractable(coinsCovered && blueprintsCovered);
     }
