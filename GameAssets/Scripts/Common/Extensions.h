@@ -83,6 +83,15 @@ inline Vec3 SetY(Vec3 vector, float y) {
     return {vector.x, y, vector.z};
 }
 
+/// Destroys the objects of a list's cells and empties it, as a list of cells is rebuilt.
+template <class T>
+void DestroyAll(std::vector<Ref<T>>& cells) {
+    for (const Ref<T>& cell : cells) {
+        if (cell) cell->Object().Destroy();
+    }
+    cells.clear();
+}
+
 /// The normalised position at which an item is in the middle of a scroll view, or as near as it can come.
 Vec2 CalculateNormalizedPosition(const ScrollView& scrollRect, const Rect& item);
 

@@ -14,10 +14,6 @@ void LobbyPlanet::OnCreate() {
     Global::GameController()->LevelSelected.Add(this, &LobbyPlanet::Refresh);
 }
 
-void LobbyPlanet::OnDestroy() {
-    if (const Ref<GameController> game = Global::GameController()) game->LevelSelected.Remove(this);
-}
-
 void LobbyPlanet::Refresh() {
     if (currentPlanet) currentPlanet->Destroy();
     currentPlanet = nullptr;

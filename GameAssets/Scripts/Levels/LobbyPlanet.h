@@ -8,7 +8,6 @@ namespace Kelvarn::inline Levels {
 class LobbyPlanet final : public Component {
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void Refresh();
 
     Ref<SceneObject> currentPlanet;

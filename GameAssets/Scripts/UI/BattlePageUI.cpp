@@ -47,10 +47,6 @@ void BattlePageUI::OnEnable() {
     autoPatrolButton->Object().SetActive(Global::AutoPatrolManager().CheckIsAutoPatrolCanBeUsed());
 }
 
-void BattlePageUI::OnDestroy() {
-    if (const Ref<GameController> game = Global::GameController()) game->LevelSelected.Remove(this);
-}
-
 void BattlePageUI::Refresh() {
     const GameController& game = *Global::GameController();
     levelNameText->SetText(game.GetCurrentLevelConfig()->Title());

@@ -17,7 +17,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     void Refresh();
     void OnFightClicked();

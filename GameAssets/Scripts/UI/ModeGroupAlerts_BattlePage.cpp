@@ -18,11 +18,6 @@ void ModeGroupAlerts_BattlePage::OnCreate() {
     Global::StagesChestsManager().OnChestsDataChange.Add(this, &ModeGroupAlerts_BattlePage::Refresh);
 }
 
-void ModeGroupAlerts_BattlePage::OnDestroy() {
-    if (const Ref<GameController> game = Global::GameController()) game->LevelSelected.Remove(this);
-    Global::StagesChestsManager().OnChestsDataChange.Remove(this);
-}
-
 void ModeGroupAlerts_BattlePage::Refresh() {
     const StagesChestsManager& chests = Global::StagesChestsManager();
     const bool isElite = Global::GameController()->IsEliteMode();

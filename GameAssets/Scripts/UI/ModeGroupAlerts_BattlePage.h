@@ -13,7 +13,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
-    void OnDestroy() override;
     void Refresh();
 
     Ref<AlertDotUI> normalModeButtonAlertPrefab;

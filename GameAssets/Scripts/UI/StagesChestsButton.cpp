@@ -21,11 +21,6 @@ void StagesChestsButton::OnCreate() {
     Global::StagesChestsManager().OnChestsDataChange.Add(this, &StagesChestsButton::Refresh);
 }
 
-void StagesChestsButton::OnDestroy() {
-    if (const Ref<GameController> game = Global::GameController()) game->LevelSelected.Remove(this);
-    Global::StagesChestsManager().OnChestsDataChange.Remove(this);
-}
-
 void StagesChestsButton::Refresh() {
     alertPrefab->Show(
         Global::StagesChestsManager().IsAnyChestAvailableToOpen(Global::GameController()->IsEliteMode()));

@@ -13,7 +13,6 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override { Refresh(); }
-    void OnDestroy() override;
     void Refresh();
 
     Ref<ButtonUI> stagesChestsButton;

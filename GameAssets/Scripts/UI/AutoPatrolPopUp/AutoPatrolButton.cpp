@@ -21,10 +21,6 @@ void AutoPatrolButton::OnCreate() {
     Global::AutoPatrolManager().OnAutoPatrolCollect.Add(this, &AutoPatrolButton::Refresh);
 }
 
-void AutoPatrolButton::OnDestroy() {
-    Global::AutoPatrolManager().OnAutoPatrolCollect.Remove(this);
-}
-
 void AutoPatrolButton::Refresh() {
     const AutoPatrolManager& patrol = Global::AutoPatrolManager();
     alert->Show(patrol.GetCurrentPatrolHours() >= patrol.GetMaxHours());

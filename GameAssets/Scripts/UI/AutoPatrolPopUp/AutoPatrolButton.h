@@ -12,7 +12,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnPhysicsStep() override { Refresh(); }
 
     void Refresh();

@@ -5,6 +5,7 @@
 #include "Engine/Core/Format.h"
 #include "GameAssets/Scripts/Ads/AdsManager.h"
 #include "GameAssets/Scripts/AutoPatrol/AutoPatrolManager.h"
+#include "GameAssets/Scripts/Common/Extensions.h"
 #include "GameAssets/Scripts/Energy/EnergyManager.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/UI/AutoPatrolPopUp/AutoPatrolRatesPerHourPopUpUI.h"
@@ -101,23 +102,16 @@ void AutoPatrolPopUpUI::UpdateQuickPatrolButtons() {
 }
 
 void AutoPatrolPopUpUI::RebuildCards() {
-    ClearCards();
+    DestroyAll(cards);
     std::vector<Reward> waiting = Global::AutoPatrolManager().GetCurrentRealPatrolledRewards();
     std::erase_if(waiting, [](const Reward& reward) { return reward.Amount <= 0; });
     RewardContentUI::AddCells(waiting, *content, cards);
 }
 
-void AutoPatrolPopUpUI::ClearCards() {
-    for (const Ref<RewardContentUI>& card : cards) {
-        if (card) card->Object().Destroy();
-    }
-    cards.clear();
-}
-
 void AutoPatrolPopUpUI::OnClaimClicked() {
     ShowRewards(Global::AutoPatrolManager().CollectPatrolReward());
     lastFullHours = -1;
-    ClearCards();
+    DestroyAll(cards);
     claimButton->SetInteractable(false);
 }
 

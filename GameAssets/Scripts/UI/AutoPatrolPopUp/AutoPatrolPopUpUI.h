@@ -27,7 +27,6 @@ private:
     void UpdatePatrolTime();
     void UpdateQuickPatrolButtons();
     void RebuildCards();
-    void ClearCards();
 
     void OnClaimClicked();
     void OnQuickPatrolWithEnergyClicked();

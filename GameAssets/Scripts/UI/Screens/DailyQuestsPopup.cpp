@@ -62,10 +62,7 @@ void DailyQuestsPopup::Hide(Callback<> onHidden) {
 }
 
 void DailyQuestsPopup::FillList() {
-    for (const Ref<DailyQuestContentUI>& row : dailyQuestContents) {
-        if (row) row->Object().Destroy();
-    }
-    dailyQuestContents.clear();
+    DestroyAll(dailyQuestContents);
 
     for (const auto& tracker : Global::DailyQuestsManager().QuestTrackers()) {
         const Ref<DailyQuestContentUI> row =

@@ -72,10 +72,10 @@ void TalentPopupUI::FillData() {
 }
 
 void TalentPopupUI::OnUpgradeClicked() {
-    // The track buys whichever talent is next, so only the popup of that one may buy, and only when both
-    // prices are covered: a button that was pressed before it was switched off still clicks.
+    // The track buys whichever talent is next, which it also checks is paid for, so only the popup of that
+    // one may buy: a button that was pressed before it was switched off still clicks.
     TalentsManager& talents = Global::TalentsManager();
-    if (talents.GetState(parameters->Index) != ETalentState::Active || !talents.CanPurchase()) return;
+    if (talents.GetState(parameters->Index) != ETalentState::Active) return;
 
     talents.PurchaseNext();
     FillData();

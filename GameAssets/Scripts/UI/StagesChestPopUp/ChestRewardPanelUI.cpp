@@ -41,10 +41,7 @@ StagesChestsPopUpUI& ChestRewardPanelUI::Popup() {
 
 void ChestRewardPanelUI::Show(const std::vector<Reward>& rewards) {
     Popup().OnOpenNewRewardPanel(*this);
-    for (const Ref<RewardContentUI>& card : cards) {
-        if (card) card->Object().Destroy();
-    }
-    cards.clear();
+    DestroyAll(cards);
     ShowHint();
     RewardContentUI::AddCells(rewards, content->Object(), cards);
     // The old cards are gone by the time the frame's layout runs.

@@ -1,6 +1,7 @@
 #include "GameAssets/Scripts/UI/Pages/TurretPage/TurretItemPopupUI.h"
 
 #include "Engine/Core/Format.h"
+#include "GameAssets/Scripts/Common/Extensions.h"
 #include "GameAssets/Scripts/Common/Saturating.h"
 #include "GameAssets/Scripts/Economy/ECurrencyType.h"
 #include "GameAssets/Scripts/GeneralParameters.h"
@@ -86,10 +87,7 @@ void TurretItemPopupUI::ShowNextLevel(const TurretItem& shown) {
 }
 
 void TurretItemPopupUI::ShowCardRows(const TurretConfig& config) {
-    for (const Ref<TurretCardUpgradeContainer>& row : turretCardUpgradeContainers) {
-        if (row) row->Object().Destroy();
-    }
-    turretCardUpgradeContainers.clear();
+    DestroyAll(turretCardUpgradeContainers);
     for (const TurretConfig::TurretCardUpgrade& entry : config.TurretCardUpgrades()) {
         const Ref<TurretCardUpgradeContainer> row =
             turretCardUpgradeContainer.Create({.parent = turretCardUpgradesContent});
