@@ -39,6 +39,7 @@ public:
     bool Contains(Vec2 worldPoint) const;
 
     void SetLength(Direction direction, float units);
+    const Insets& Margins() const { return margins; }
     void SetMargins(const Insets& value);
 
     /// Anchors it within a part of the parent, given in shares of the parent's size, instead of all of it.
