@@ -2,6 +2,8 @@
 
 #include "GameAssets/Scripts/ChipSystem/ChipsManager.h"
 #include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/UI/Pages/InventoryPage/RewardContentChipPopUpUI.h"
+#include "GameAssets/Scripts/UI/UIController.h"
 
 namespace Kelvarn::inline Rewards {
 
@@ -13,6 +15,19 @@ void ChipRewardContentUI::Describe(Fields& fields) {
     fields("slotIcon", slotIcon, Optional);
     fields("backgrounds", backgrounds);
     fields("button", button, Optional);
+}
+
+void ChipRewardContentUI::OnCreate() {
+    RewardContentUI::OnCreate();
+    if (button) button->Clicked.Add(this, &ChipRewardContentUI::OpenChipPopUp);
+}
+
+void ChipRewardContentUI::OpenChipPopUp() const {
+    if (!reward.Chip) return;  // A random chip that is yet to be drawn has nothing to tell.
+    RewardContentChipPopUpUI::PopUpParameters parameters;
+    parameters.chip = reward.Chip;
+    parameters.rarity = reward.ChipRarity;
+    Global::UIController()->ShowScreen<RewardContentChipPopUpUI>(parameters);
 }
 
 void ChipRewardContentUI::SetReward(const Reward& newReward) {

@@ -5,11 +5,18 @@
 
 namespace Kelvarn::inline Rewards {
 
-/// One chip, by the picture and background of its rarity and the picture of its slot type.
+/// One chip, by the picture and background of its rarity and the picture of its slot type. A tap shows what
+/// the chip does.
 class ChipRewardContentUI final : public RewardContentUI {
 public:
     void Describe(Fields& fields) override;
     void SetReward(const Reward& reward) override;
+
+    /// Opens the chip's own popup, when the cell has a button and the reward names a chip.
+    void OpenChipPopUp() const;
+
+protected:
+    void OnCreate() override;
 
 private:
     Ref<Image> icon;
