@@ -20,7 +20,7 @@ inline namespace Economy { enum class ECurrencyType; }
 inline namespace Enemies { class Enemy; }
 inline namespace Heroes { class HeroController; class HeroParameters; }
 inline namespace Energy { class EnergyManager; class EnergyParameters; }
-inline namespace Integrations { inline namespace IAP { class IAPConfig; } }
+inline namespace Integrations { inline namespace IAP { class IAPBank; class IAPConfig; } }
 inline namespace Inventory { class InventoryBank; class InventoryManager; class InventoryParameters; }
 inline namespace Levels { class LevelsManager; class LevelsParameters; }
 inline namespace Profile { class ProfileParameters; }

@@ -26,6 +26,7 @@
 #include "GameAssets/Scripts/Profile/ProfileParameters.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/Services/Analytics/AnalyticsDataCollector.h"
+#include "GameAssets/Scripts/Services/IAP/IAPBank.h"
 #include "GameAssets/Scripts/SpecialPack/SpecialPackManager.h"
 #include "GameAssets/Scripts/SpecialPack/SpecialPackParameters.h"
 #include "GameAssets/Scripts/StagesChests/StagesChestsManager.h"
@@ -191,6 +192,10 @@ Ref<const TurretsBank> Global::TurretsBank() {
 
 Ref<const ChipsBank> Global::ChipsBank() {
     return Kelvarn::ChipsBank::Instance();
+}
+
+Ref<const IAPBank> Global::IAPBank() {
+    return Kelvarn::IAPBank::Instance();
 }
 
 Ref<HeroController> Global::Hero() {

@@ -51,6 +51,7 @@ public:
     static Engine::Ref<const Kelvarn::InventoryBank> InventoryBank();
     static Engine::Ref<const Kelvarn::TurretsBank> TurretsBank();
     static Engine::Ref<const Kelvarn::ChipsBank> ChipsBank();
+    static Engine::Ref<const Kelvarn::IAPBank> IAPBank();
 
     /// The hero of the stage being played, or the last one.
     static Engine::Ref<Kelvarn::HeroController> Hero();

@@ -1,0 +1,21 @@
+#include "GameAssets/Scripts/UI/Pages/StorePage/DiamondsPackContentUI.h"
+
+#include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/Rewards/RewardExtensions.h"
+#include "GameAssets/Scripts/UI/Screens/RewardsPopupUI.h"
+#include "GameAssets/Scripts/UI/UIController.h"
+
+namespace Kelvarn::inline Store {
+
+const ComponentRegistration<DiamondsPackContentUI> registration;
+
+void DiamondsPackContentUI::OnPurchased() {
+    const IAPConfig& product = *button->IAPConfig();
+    std::vector<Reward> rewards = product.Rewards();
+    rewards.insert(rewards.end(), product.ExtraRewards().begin(), product.ExtraRewards().end());
+    // What the popup shows is what is granted, here as everywhere else.
+    const std::vector<Reward> granted = ConvertAndReceive(rewards);
+    Global::UIController()->ShowScreen<RewardsPopupUI>(RewardsPopupUI::PopUpParameters{.Rewards = granted});
+}
+
+}  // namespace Kelvarn::inline Store
