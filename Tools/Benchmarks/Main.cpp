@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Resources.h"
 #include "Tools/Benchmarks/BattleBenchmarks.h"
+#include "Tools/Benchmarks/InventoryBenchmarks.h"
 
 int main(int argumentCount, char** arguments) {
     using namespace Engine;
@@ -15,6 +16,8 @@ int main(int argumentCount, char** arguments) {
     benchmark::Initialize(&argumentCount, arguments);
     if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments)) return 1;
     Benchmarks::RegisterBattleBenchmarks();
+    // After the battle: one game runs in a process, and the inventory goes back to the lobby of that one.
+    Benchmarks::RegisterInventoryBenchmarks();
     benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
