@@ -7,6 +7,7 @@
 #include "GameAssets/Scripts/Common/Lists.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
 
 namespace Kelvarn::inline Chips {
 
@@ -60,7 +61,11 @@ int ChipsManager::GetNumberOfExtraChipSlots() const {
 
 void ChipsManager::BuyExtraChipSlot() {
     if (GetNumberOfExtraChipSlots() <= 0) return;
-    if (!Spend(ECurrencyType::Hard, parameters->ExtraChipSlotHardPrice)) return;
+    if (!Spend(ECurrencyType::Hard, parameters->ExtraChipSlotHardPrice)) {
+        const Ref<LobbyScreenUI> lobby = LobbyScreenUI::Instance();
+        if (lobby && lobby->IsShown() && !lobby->IsHiding()) lobby->ShowStore(ECurrencyType::Hard);
+        return;
+    }
     data->OpenExtraChipSlot(parameters->NumberOfChipSlots);
     OnExtraChipSlotOpen.Raise();
 }

@@ -2,6 +2,9 @@
 
 #include "GameAssets/Scripts/Common/IntegerFormatter.h"
 #include "GameAssets/Scripts/EventBus.h"
+#include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
+#include "GameAssets/Scripts/UI/UIController.h"
 
 namespace Kelvarn::inline UI {
 
@@ -30,7 +33,9 @@ void CurrencyIndicator::OnCurrencyAmountChanged(ECurrencyType currency) {
 }
 
 void CurrencyIndicator::OnShopButtonClicked() {
-    // The store page, which this opens at the counter's currency, comes with the store.
+    // In a stage there is no store to go to.
+    if (const Ref<Screens::LobbyScreenUI> lobby = Global::UIController()->GetScreen<Screens::LobbyScreenUI>())
+        lobby->ShowStore(currencyType);
 }
 
 void CurrencyIndicator::UpdateCounter() {

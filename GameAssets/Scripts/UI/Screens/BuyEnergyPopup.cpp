@@ -4,6 +4,7 @@
 #include "GameAssets/Scripts/Energy/EnergyParameters.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/RewardsPopupUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 #include "GameAssets/Scripts/UpdateSystem/UpdateSystem.h"
@@ -67,7 +68,9 @@ void BuyEnergyPopup::RefreshFreeState() {
 void BuyEnergyPopup::OnBuyClicked() {
     const EnergyParameters& energy = *Global::EnergyParameters();
     if (Spend(ECurrencyType::Hard, energy.HardPrice())) return AddEnergy(energy.EnergyAmountForHard());
-    // Too few gems: the store, which then opens at its gem packs, comes with the store page.
+    // Too few gems: the store at its gem packs, which also closes this popup.
+    if (const Ref<LobbyScreenUI> lobby = Global::UIController()->GetScreen<LobbyScreenUI>())
+        lobby->ShowStore(ECurrencyType::Hard);
 }
 
 void BuyEnergyPopup::OnFreeEnergyRewarded() {

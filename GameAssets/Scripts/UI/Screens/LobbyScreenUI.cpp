@@ -5,8 +5,11 @@
 #include "GameAssets/Scripts/Turrets/TurretsBank.h"
 #include "GameAssets/Scripts/UI/BattlePageUI.h"
 #include "GameAssets/Scripts/UI/Pages/HeroPage/HeroPage.h"
+#include "GameAssets/Scripts/UI/Pages/InventoryPage/InventoryPage.h"
+#include "GameAssets/Scripts/UI/Pages/StorePage/StorePage.h"
 #include "GameAssets/Scripts/UI/Pages/TurretPage/NewTurretPopupUI.h"
 #include "GameAssets/Scripts/UI/Pages/TurretPage/TurretsPage.h"
+#include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/SettingsPopupUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
@@ -15,7 +18,7 @@ namespace Kelvarn::inline UI::inline Screens {
 const ComponentRegistration<LobbyScreenUI> registration;
 
 void LobbyScreenUI::Describe(Fields& fields) {
-    fields("pages", pages, Optional);  // The inventory and the store are not built yet.
+    fields("pages", pages, Optional);  // A lobby may leave out a page; its tab then leads nowhere.
     fields("pageButtons", pageButtons);
     fields("settingsButton", settingsButton);
     fields("pageToOpenOnStart", pageToOpenOnStart);
@@ -64,6 +67,33 @@ void LobbyScreenUI::OnScreenShown() {
 
 Ref<UI::HeroPage> LobbyScreenUI::HeroPage() const {
     return Page<UI::HeroPage>(0);
+}
+
+void LobbyScreenUI::ShowStore(Ref<UI::StorePage> storePage) {
+    // Also a screen that is already hiding is told again; the loading screen stays over everything.
+    for (const Ref<ScreenUI>& screen :
+         Global::UIController()->Object().FindAllInChildren<ScreenUI>(Search::IncludeInactive)) {
+        if (screen.Get() == this || screen->Object().Find<LoadingScreenUI>()) continue;
+        screen->Hide();
+    }
+    if (storePage) storePage->ResetPage();
+    ShowPage(PageType::Store);
+}
+
+void LobbyScreenUI::ShowStore(ECurrencyType currencyType) {
+    const Ref<UI::StorePage> storePage = Object().FindInChildren<UI::StorePage>(Search::IncludeInactive);
+    ShowStore(storePage);
+    if (!storePage) return;
+    if (currencyType == ECurrencyType::Hard) storePage->ScrollToHardIAPs();
+    if (currencyType == ECurrencyType::Soft) storePage->ScrollToSoftIAPs();
+}
+
+Ref<UI::InventoryPage> LobbyScreenUI::InventoryPage() const {
+    return Page<UI::InventoryPage>(1);
+}
+
+Ref<UI::StorePage> LobbyScreenUI::StorePage() const {
+    return Page<UI::StorePage>(4);
 }
 
 Ref<BattlePageUI> LobbyScreenUI::BattlePage() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameAssets/Scripts/Economy/ECurrencyType.h"
 #include "GameAssets/Scripts/UI/Buttons/ButtonUI.h"
 #include "GameAssets/Scripts/UI/LobbyPageButton.h"
 #include "GameAssets/Scripts/UI/PageUI.h"
@@ -8,6 +9,8 @@
 namespace Kelvarn::inline UI {
 class BattlePageUI;
 class HeroPage;
+class InventoryPage;
+class StorePage;
 class TurretsPage;
 }
 
@@ -28,10 +31,16 @@ public:
     static inline bool ShowNewTurret = false;
 
     void ShowPage(PageType pageType);
+    /// Closes every other screen and opens the store, at its arsenal shop when the page is given.
+    void ShowStore(Ref<UI::StorePage> storePage = nullptr);
+    /// The same, scrolled to the gem or coin packs for those currencies.
+    void ShowStore(ECurrencyType currencyType);
 
     Ref<UI::HeroPage> HeroPage() const;
+    Ref<UI::InventoryPage> InventoryPage() const;
     Ref<BattlePageUI> BattlePage() const;
     Ref<UI::TurretsPage> TurretsPage() const;
+    Ref<UI::StorePage> StorePage() const;
     Ref<LobbyPageButton> HeroPageButton() const { return PageButton(0); }
     Ref<LobbyPageButton> InventoryPageButton() const { return PageButton(1); }
     Ref<LobbyPageButton> TurretsPageButton() const { return PageButton(3); }
