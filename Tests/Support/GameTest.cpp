@@ -1,7 +1,9 @@
 #include "Tests/Support/GameTest.h"
 
 #include <cstdlib>
+#include <sstream>
 
+#include "Engine/Resources/JsonReader.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Storage/Preferences.h"
 #include "GameAssets/Scripts/Startup/EnterPoint.h"
@@ -48,6 +50,41 @@ std::string RunPlaytest(const std::filesystem::path& dataFolder, std::string_vie
                                        dataFolder.string(), options, pipes.Path().string());
     EXPECT_EQ(std::system(command.c_str()), 0);
     return pipes.Read("out");
+}
+
+namespace {
+
+struct Answer {
+    void Describe(Fields& fields) {
+        fields("ok", ok);
+        fields("error", error);
+        fields("errors", errors);
+        fields("progress", progress);
+    }
+
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> errors;
+    std::string progress;
+};
+
+}  // namespace
+
+std::string PlaySession(const std::filesystem::path& dataFolder, std::string commands,
+                        std::string_view options) {
+    commands += "progress\n";
+    std::istringstream lines(RunPlaytest(dataFolder, commands, options));
+    std::istringstream sent(commands);
+    Answer answer;
+    for (std::string command; std::getline(sent, command);) {
+        std::string line;
+        EXPECT_TRUE(std::getline(lines, line)) << command << ": no answer";
+        answer = {};
+        EXPECT_EQ(FromJson(line, answer), std::nullopt) << line;
+        EXPECT_TRUE(answer.ok) << command << ": " << answer.error;
+        EXPECT_THAT(answer.errors, testing::IsEmpty()) << command;
+    }
+    return answer.progress;
 }
 
 }  // namespace Tests

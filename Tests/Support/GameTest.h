@@ -46,4 +46,9 @@ private:
 std::string RunPlaytest(const std::filesystem::path& dataFolder, std::string_view commands,
                         std::string_view options = {});
 
+/// Runs the commands as a player's session, one answer a command, expecting each to succeed without an
+/// error line, and returns the save that the session leaves.
+std::string PlaySession(const std::filesystem::path& dataFolder, std::string commands,
+                        std::string_view options = "--seed 1 --size 540x960");
+
 }  // namespace Tests

@@ -6,22 +6,6 @@ namespace Tests {
 
 namespace {
 
-struct Answer {
-    void Describe(Fields& fields) {
-        fields("ok", ok);
-        fields("error", error);
-        fields("errors", errors);
-        fields("won", won);
-        fields("progress", progress);
-    }
-
-    bool ok = false;
-    std::string error;
-    std::vector<std::string> errors;
-    bool won = false;
-    std::string progress;
-};
-
 /// What the lobby's features keep in the save, as far as this test reads it.
 struct Progress {
     struct Amount {
@@ -98,19 +82,8 @@ struct Progress {
 
 /// Runs one game on the folder, as a player would touch it, and returns the save that it leaves.
 Progress PlayAndRead(const TemporaryFolder& data, std::string commands) {
-    commands += "progress\n";
-    std::istringstream lines(RunPlaytest(data.Path(), commands, "--seed 1 --size 540x960"));
-    std::istringstream sent(commands);
-    Answer answer;
-    for (std::string line, command; std::getline(lines, line);) {
-        std::getline(sent, command);
-        answer = {};
-        EXPECT_EQ(FromJson(line, answer), std::nullopt) << line;
-        EXPECT_TRUE(answer.ok) << command << ": " << answer.error;
-        EXPECT_THAT(answer.errors, IsEmpty()) << line;
-    }
     Progress progress;
-    EXPECT_EQ(FromJson(answer.progress, progress), std::nullopt);
+    EXPECT_EQ(FromJson(PlaySession(data.Path(), std::move(commands)), progress), std::nullopt);
     return progress;
 }
 
