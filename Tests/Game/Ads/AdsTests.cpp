@@ -3,6 +3,7 @@
 #include "GameAssets/Scripts/Ads/AdsManager.h"
 #include "GameAssets/Scripts/Ads/RewardedButton.h"
 #include "GameAssets/Scripts/GameController.h"
+#include "GameAssets/Scripts/Services/IAP/IAPBank.h"
 #include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 #include "Platform/Ads/ConsentService.h"
@@ -152,6 +153,15 @@ TEST_F(AnalyticsTest, StageEventsTellFirstTriesFromReplaysInEachMode) {
     }
     EXPECT_EQ(Preferences::GetInt("level_5_attempt"), 2);
     EXPECT_EQ(Preferences::GetInt("level_2_elite_attempt"), 1);
+}
+
+TEST_F(AnalyticsTest, ABoughtProductIsReportedByItsStoreId) {
+    Start(R"({"isFirstLevelCompleted":true})");
+    const IAPConfig& product = *Global::IAPBank()->Items().at(0);
+    EventBus::IAPPurchased.Raise(product);
+    EXPECT_THAT(TakeLog("[Analytics]"),
+                ElementsAre(Format(R"(<color=green>[Analytics] >> iap_purchased : {"id":"{0}"}</color>)",
+                                   product.ProductID())));
 }
 
 TEST_F(AnalyticsTest, EventsAndActivationsAreKeptAsJsonLinesInFilesOfBoundedSize) {

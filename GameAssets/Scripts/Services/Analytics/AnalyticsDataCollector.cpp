@@ -5,6 +5,7 @@
 #include "GameAssets/Scripts/GameController.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
+#include "GameAssets/Scripts/Services/IAP/IAPConfig.h"
 #include "QuillotSDK/Modules/Analytics/Scripts/Analytics.h"
 
 namespace Kelvarn::inline Services::inline Analytics {
@@ -50,6 +51,10 @@ void AnalyticsDataCollector::Initialize() {
     });
     EventBus::RWCompleted.Add(this, [](std::string_view placement) {
         Send("rw_completed", {{"placement", placement}});
+    });
+    // Nothing sells for money yet, so nothing raises this.
+    EventBus::IAPPurchased.Add(this, [](const IAPConfig& product) {
+        Send("iap_purchased", {{"id", product.ProductID()}});
     });
     EventBus::WarriorChestOpened.Add(this, [](int amount) {
         Send("warrior_chest_opened", {{"amount", amount}});
