@@ -81,12 +81,14 @@ TEST_F(IAPButtonTest, ThePriceFromTheStoreIsShownOnceItArrivesOrAtOnceWhenItCame
     EXPECT_EQ(Shown(*waiting), Big("4.99 EUR"));
     EXPECT_EQ(Shown(*Create("Big")), Big("5.00 USD"));
 
-    // A button that is gone is not told.
+    // A button that is gone stops listening for its price.
+    const std::size_t listening = EventBase::CountAllListeners();
     const Ref<IAPButton> gone = Create("Small");
+    EXPECT_EQ(EventBase::CountAllListeners(), listening + 1);
     gone->Object().Destroy();
     RunFrames();
+    EXPECT_EQ(EventBase::CountAllListeners(), listening);
     Product(2).SetDataFromStore(1, "USD");
-    EXPECT_FALSE(gone);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Engine/UI/CanvasGroup.h"
+#include "GameAssets/Scripts/Alerts/InventoryItemAlert.h"
 #include "GameAssets/Scripts/ChipSystem/ChipsManager.h"
 #include "GameAssets/Scripts/Economy/ECurrencyType.h"
 #include "GameAssets/Scripts/Inventory/InventoryManager.h"
@@ -197,6 +198,24 @@ TEST_F(InventoryPageTest, TheGearGridPutsTheRarestFirstAndDotsTheFirstOfEachType
     Give(Vest, Good);
     EXPECT_THAT(GearCells(), ElementsAre("Cannon Epic 1", "Rifle Rare 1", "Vest Good 1", "Vest Good 1"));
     EXPECT_TRUE(TabDot("GearTab"));
+}
+
+TEST_F(InventoryPageTest, ACellThatMarksItsOwnItemShowsWhetherItIsWorthWearingUntilSomethingBetterIsWorn) {
+    OpenPage();
+    const auto rifle = Give(Rifle, Good);
+    const Ref<SceneObject> made = CreateFrom(R"(
+use: ItemCell
+InventoryItemAlert: {alertPoint: .})");
+    const Ref<InventoryItemUI> cell = made->Find<InventoryItemUI>();
+    cell->Initialize(rifle);
+    host.RunFrames();
+    EXPECT_TRUE(Named(*made, "Dot").IsActiveSelf());
+
+    // Only a change of what is worn asks again.
+    inventory.EquipItem(*Give(Rifle, Epic));
+    EXPECT_FALSE(Named(*made, "Dot").IsActiveSelf());
+    inventory.UnEquipItem(*inventory.GetEquippedItems().front());
+    EXPECT_TRUE(Named(*made, "Dot").IsActiveSelf());
 }
 
 TEST_F(InventoryPageTest, AWornSlotShowsItsItemAndItsChipsOrTheEmptyLook) {

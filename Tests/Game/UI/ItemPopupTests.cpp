@@ -332,12 +332,13 @@ TEST_F(ItemPopupTest, AnEmptySlotShowsOnlyItsTypeAndItsSockets) {
     ASSERT_EQ(popup->ChipScrollItems().size(), 6);
     EXPECT_EQ(popup->ChipScrollItems()[0]->GetChip()->ID, 3);
 
-    // An item that this version of the game does not know counts as an empty slot of the type given.
+    // An item that this version of the game does not know counts as an empty slot of its own type.
     auto unknown = std::make_shared<InventoryItem>();
     unknown->ID = 99;
+    unknown->ItemType = ItemTypes::Gun;
     popup->Hide();
     host.Wait(0.5);
-    const Ref<InventoryItemPopupUI> stranger = Open(unknown, ItemTypes::Gun);
+    const Ref<InventoryItemPopupUI> stranger = Open(unknown, ItemTypes::Armor);
     EXPECT_TRUE(IsOn(stranger, "Empty") && !IsOn(stranger, "Filled"));
     EXPECT_EQ(Named(stranger->Object(), "Empty/Icon").Find<Image>()->GetSprite()->Path(),
               "Sprites/Slots/Gun.svg");

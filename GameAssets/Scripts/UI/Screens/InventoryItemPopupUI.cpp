@@ -63,9 +63,9 @@ void InventoryItemPopupUI::Show(const AnyScreenParameters& newParameters) {
     item = parameters ? parameters->item : nullptr;
     onChangeAction = parameters ? parameters->onChange : Callback<>();
     inventoryItemConfig = item ? item->Config() : nullptr;
+    curItemSlotType = item ? item->ItemType : parameters ? parameters->type : ItemTypes::Helmet;
     // An item that this version of the game does not know is shown as its empty slot.
     if (!inventoryItemConfig) item = nullptr;
-    curItemSlotType = item ? item->ItemType : parameters ? parameters->type : ItemTypes::Helmet;
 
     if (!item) {
         emptyPage->SetActive(true);

@@ -15,7 +15,6 @@ public:
 private:
     void OnCreate() override;
     Routine ShowSequence();
-    Routine FadeTo(float target);
 
     float fadeDuration = 0.5f;
     float visibleDuration = 2.5f;

@@ -13,9 +13,9 @@ void DiamondsPackContentUI::OnPurchased() {
     const IAPConfig& product = *button->IAPConfig();
     std::vector<Reward> rewards = product.Rewards();
     rewards.insert(rewards.end(), product.ExtraRewards().begin(), product.ExtraRewards().end());
-    // What the popup shows is what is granted, here as everywhere else.
-    const std::vector<Reward> granted = ConvertAndReceive(rewards);
-    Global::UIController()->ShowScreen<RewardsPopupUI>(RewardsPopupUI::PopUpParameters{.Rewards = granted});
+    // The purchase that raised this has granted the product already; the popup shows what it was.
+    Global::UIController()->ShowScreen<RewardsPopupUI>(
+        RewardsPopupUI::PopUpParameters{.Rewards = ConvertRewards(rewards)});
 }
 
 }  // namespace Kelvarn::inline Store
