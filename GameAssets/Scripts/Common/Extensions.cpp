@@ -1,5 +1,7 @@
 #include "GameAssets/Scripts/Common/Extensions.h"
 
+#include "Engine/UI/Canvas.h"
+
 namespace Kelvarn::inline Extensions {
 
 bool Roll(float value) {
@@ -48,6 +50,22 @@ Vec2 CalculateNormalizedPosition(const ScrollView& scrollRect, const Rect& item)
         }
     }
     return position;
+}
+
+void ScrollVerticallyTo(ScrollView& scrollRect, const Rect& item, float seconds) {
+    const float target = CalculateNormalizedPosition(scrollRect, item).y;
+    Tweens::To(
+        scrollRect, [&scrollRect] { return scrollRect.NormalizedPosition().y; },
+        [&scrollRect](float y) {
+            scrollRect.SetNormalizedPosition({scrollRect.NormalizedPosition().x, y});
+        },
+        target, seconds)
+        .SetEase(Ease::OutCubic);
+}
+
+void ScrollToTop(ScrollView& scrollRect) {
+    Canvas::UpdateLayout();
+    scrollRect.SetNormalizedPosition({scrollRect.NormalizedPosition().x, 1});
 }
 
 void Play(Platform::HapticPreset preset) {

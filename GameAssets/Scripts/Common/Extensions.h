@@ -94,6 +94,10 @@ void DestroyAll(std::vector<Ref<T>>& cells) {
 
 /// The normalised position at which an item is in the middle of a scroll view, or as near as it can come.
 Vec2 CalculateNormalizedPosition(const ScrollView& scrollRect, const Rect& item);
+/// Scrolls up or down, over that many seconds of game time, until the item is in the middle.
+void ScrollVerticallyTo(ScrollView& scrollRect, const Rect& item, float seconds);
+/// Lays the canvases out first, so that a list built in this very frame is measured.
+void ScrollToTop(ScrollView& scrollRect);
 
 void Play(Platform::HapticPreset preset);
 

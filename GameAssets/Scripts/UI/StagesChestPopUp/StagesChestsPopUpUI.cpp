@@ -120,15 +120,7 @@ Ref<StageContainerChestsUI> StagesChestsPopUpUI::GetContainerForExactStage(int s
 }
 
 void StagesChestsPopUpUI::ScrollToContainer(const StageContainerChestsUI& container) {
-    ScrollView& scroll = *scrollRect;
-    const float target = CalculateNormalizedPosition(scroll, *container.Object().Find<Rect>()).y;
-    Tweens::To(
-        scroll, [&scroll] { return scroll.NormalizedPosition().y; },
-        [&scroll](float y) {
-            scroll.SetNormalizedPosition({scroll.NormalizedPosition().x, y});
-        },
-        target, ScrollSeconds)
-        .SetEase(Ease::OutCubic);
+    ScrollVerticallyTo(*scrollRect, *container.Object().Find<Rect>(), ScrollSeconds);
 }
 
 void StagesChestsPopUpUI::ScrolTo() {

@@ -1,6 +1,5 @@
 #include "GameAssets/Scripts/UI/Pages/StorePage/SpecialPackPage.h"
 
-#include "Engine/UI/Canvas.h"
 #include "GameAssets/Scripts/Common/Extensions.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/SpecialPack/SpecialPackManager.h"
@@ -79,8 +78,7 @@ void SpecialPackPage::ClearContent() {
 }
 
 void SpecialPackPage::ResetScroll() {
-    Canvas::UpdateLayout();
-    scrollRect->SetNormalizedPosition({scrollRect->NormalizedPosition().x, 1});
+    ScrollToTop(*scrollRect);
 }
 
 void SpecialPackPage::RefreshAllSpawnedUIItems() {

@@ -50,21 +50,12 @@ void StorePage::ScrollToContainer(const Ref<Rect>& container) {
     if (!container) return;
     // The page may have been switched on in this very frame, before its layout.
     Canvas::UpdateLayout();
-    ScrollView& scroll = *scrollRect;
-    const float target = CalculateNormalizedPosition(scroll, *container).y;
-    Tweens::Kill(scroll);
-    Tweens::To(
-        scroll, [&scroll] { return scroll.NormalizedPosition().y; },
-        [&scroll](float y) {
-            scroll.SetNormalizedPosition({scroll.NormalizedPosition().x, y});
-        },
-        target, ScrollSeconds)
-        .SetEase(Ease::OutCubic);
+    Tweens::Kill(*scrollRect);
+    ScrollVerticallyTo(*scrollRect, *container, ScrollSeconds);
 }
 
 void StorePage::ResetScroll() {
-    Canvas::UpdateLayout();
-    scrollRect->SetNormalizedPosition({scrollRect->NormalizedPosition().x, 1});
+    ScrollToTop(*scrollRect);
 }
 
 }  // namespace Kelvarn::inline UI
