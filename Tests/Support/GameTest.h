@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "GameAssets/Scripts/Common/Basics.h"
+#include "GameAssets/Scripts/Economy/ECurrencyType.h"
 #include "GameAssets/Scripts/EventBus.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
@@ -45,6 +46,27 @@ private:
 /// Runs build/kelvarn-playtest as a process of its own, and returns its answers.
 std::string RunPlaytest(const std::filesystem::path& dataFolder, std::string_view commands,
                         std::string_view options = {});
+
+/// The balances in a save's text, as a session's checks read them.
+struct SavedCurrencies {
+    struct Amount {
+        void Describe(Fields& fields) {
+            fields("Currency", Currency);
+            fields("Amount", Amount);
+        }
+        int Currency = 0;
+        int Amount = 0;
+    };
+
+    void Describe(Fields& fields) { fields("currencyDatas", currencyDatas); }
+    int AmountOf(ECurrencyType currency) const {
+        for (const Amount& amount : currencyDatas)
+            if (amount.Currency == static_cast<int>(currency)) return amount.Amount;
+        return 0;
+    }
+
+    std::vector<Amount> currencyDatas;
+};
 
 /// Runs the commands as a player's session, one answer a command, expecting each to succeed without an
 /// error line, and returns the save that the session leaves.

@@ -14,18 +14,6 @@ using testing::UnorderedElementsAre;
 
 /// What the inventory, the chips and the store keep in the save, as far as this test reads it.
 struct Progress {
-    struct Amount {
-        void Describe(Fields& fields) {
-            fields("Currency", Currency);
-            fields("Amount", Amount);
-        }
-        int Currency = 0;
-        int Amount = 0;
-    };
-    struct Currencies {
-        void Describe(Fields& fields) { fields("currencyDatas", currencyDatas); }
-        std::vector<Amount> currencyDatas;
-    };
     struct Item {
         void Describe(Fields& fields) {
             fields("ID", ID);
@@ -135,13 +123,9 @@ struct Progress {
         fields("specialPackData", specialPackData);
     }
 
-    int AmountOf(ECurrencyType currency) const {
-        for (const Amount& amount : currenciesData.currencyDatas)
-            if (amount.Currency == static_cast<int>(currency)) return amount.Amount;
-        return 0;
-    }
+    int AmountOf(ECurrencyType currency) const { return currenciesData.AmountOf(currency); }
 
-    Currencies currenciesData;
+    SavedCurrencies currenciesData;
     Inventory inventoryData;
     SlotLevels inventorySlotLevelData;
     Blueprints inventoryBlueprintsData;

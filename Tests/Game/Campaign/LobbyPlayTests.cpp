@@ -8,18 +8,6 @@ namespace {
 
 /// What the lobby's features keep in the save, as far as this test reads it.
 struct Progress {
-    struct Amount {
-        void Describe(Fields& fields) {
-            fields("Currency", Currency);
-            fields("Amount", Amount);
-        }
-        int Currency = 0;
-        int Amount = 0;
-    };
-    struct Currencies {
-        void Describe(Fields& fields) { fields("currencyDatas", currencyDatas); }
-        std::vector<Amount> currencyDatas;
-    };
     struct Turret {
         void Describe(Fields& fields) {
             fields("ID", ID);
@@ -72,7 +60,7 @@ struct Progress {
     }
 
     int completedLevels = 0;
-    Currencies currenciesData;
+    SavedCurrencies currenciesData;
     Turrets turretsData;
     Talents talentsData;
     Chests stagesChestsData;
@@ -88,9 +76,7 @@ Progress PlayAndRead(const TemporaryFolder& data, std::string commands) {
 }
 
 int AmountOf(const Progress& progress, ECurrencyType currency) {
-    for (const Progress::Amount& amount : progress.currenciesData.currencyDatas)
-        if (amount.Currency == static_cast<int>(currency)) return amount.Amount;
-    return 0;
+    return progress.currenciesData.AmountOf(currency);
 }
 
 // Each closes what it opened, by the popup's own buttons.
