@@ -86,12 +86,18 @@ bool InventoryManager::HasEquipableItems() const {
 }
 
 bool InventoryManager::HasMergeableItems() const {
-    std::map<std::pair<std::string_view, InventoryItem::RarityType>, int> counts;
-    for (const auto& item : GetAllItems()) {
-        if (item->Rarity >= InventoryItem::RarityType::Legendary) continue;
+    std::map<std::pair<std::string_view, InventoryItem::RarityType>, std::size_t> counts;
+    for (const auto& item : GetFusableItems()) {
         if (++counts[{item->GetItemTitle(), item->Rarity}] == ItemsInAFuse) return true;
     }
     return false;
+}
+
+InventoryItems InventoryManager::GetFusableItems() const {
+    InventoryItems items = GetAllItems();
+    std::erase_if(items,
+                  [](const auto& item) { return item->Rarity >= InventoryItem::RarityType::Legendary; });
+    return items;
 }
 
 bool InventoryManager::HasUpgradeableItems() const {

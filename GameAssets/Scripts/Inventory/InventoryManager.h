@@ -9,6 +9,8 @@ namespace Kelvarn::inline Inventory {
 /// The rules of equipment: receiving, wearing, upgrading, and what the notification dots ask.
 class InventoryManager final : public Singleton<InventoryManager> {
 public:
+    static constexpr std::size_t ItemsInAFuse = 3;
+
     void Initialize();
 
     void Receive(int id, InventoryItem::RarityType rarity);
@@ -26,6 +28,8 @@ public:
 
     InventoryItems GetInStockItems() const { return data->GetInStockItems(); }
     InventoryItems GetEquippedItems() const { return data->GetEquippedItems(); }
+    /// The stock, then what is worn, without the Legendary items, which fuse no further.
+    InventoryItems GetFusableItems() const;
     int GetTotalAttack() const { return data->GetTotalAttack(); }
     int GetTotalHealth() const { return data->GetTotalHealth(); }
     Ref<const Sprite> GetIconForItemType(ItemTypes type) const;
@@ -48,8 +52,6 @@ public:
     Event<> OnCurrencyChanged;
 
 private:
-    static constexpr int ItemsInAFuse = 3;
-
     /// The stock, then what is worn.
     InventoryItems GetAllItems() const;
 

@@ -13,7 +13,7 @@ const ComponentRegistration<InStockItemsForMergeUI> registration;
 
 namespace {
 
-constexpr std::size_t ItemsInAFuse = 3;
+using Inventory::InventoryManager;
 
 bool AreAlike(const InventoryItem& a, const InventoryItem& b) {
     return a.Rarity == b.Rarity && a.GetItemTitle() == b.GetItemTitle();
@@ -35,7 +35,7 @@ public:
     /// Whether the item's group, which it need not belong to, is large enough to fuse.
     bool CanFuse(const InventoryItem& item) const {
         const auto at = indices.find(KeyOf(item));
-        return at != indices.end() && groups[at->second].size() >= ItemsInAFuse;
+        return at != indices.end() && groups[at->second].size() >= InventoryManager::ItemsInAFuse;
     }
 
 private:
@@ -74,7 +74,8 @@ InventoryItems InStockItemsForMergeUI::GetSortedMergeableItems(const InventoryIt
     InventoryItems sorted;
     sorted.reserve(items.size());
     for (const InventoryItems& group : groups.All()) {
-        if (group.size() >= ItemsInAFuse) std::ranges::copy(group, std::back_inserter(sorted));
+        if (group.size() >= InventoryManager::ItemsInAFuse)
+            std::ranges::copy(group, std::back_inserter(sorted));
     }
     std::ranges::copy_if(items, std::back_inserter(sorted),
                          [&](const auto& item) { return !groups.CanFuse(*item); });
@@ -83,12 +84,7 @@ InventoryItems InStockItemsForMergeUI::GetSortedMergeableItems(const InventoryIt
 
 void InStockItemsForMergeUI::RefreshInStockList() {
     Log::Message("RefreshInStockList");
-    const InventoryManager& inventory = Global::InventoryManager();
-    InventoryItems candidates = inventory.GetInStockItems();
-    std::ranges::copy(inventory.GetEquippedItems(), std::back_inserter(candidates));
-    std::erase_if(candidates,
-                  [](const auto& item) { return item->Rarity >= InventoryItem::RarityType::Legendary; });
-    SetUpList(GetSortedMergeableItems(candidates));
+    SetUpList(GetSortedMergeableItems(Global::InventoryManager().GetFusableItems()));
     RefreshMergeAlerts();
 }
 

@@ -13,19 +13,8 @@ const ComponentRegistration<InventoryItemMergeScreenUI> registration;
 
 namespace {
 
-constexpr std::size_t ItemsInAFuse = 3;
-
 bool IsBelowLegendary(const std::shared_ptr<InventoryItem>& item) {
     return item->Rarity < InventoryItem::RarityType::Legendary;
-}
-
-/// The stock, then what is worn, without the Legendary items.
-InventoryItems FusableItems() {
-    const InventoryManager& inventory = Global::InventoryManager();
-    InventoryItems items = inventory.GetInStockItems();
-    std::ranges::copy(inventory.GetEquippedItems(), std::back_inserter(items));
-    std::erase_if(items, [](const auto& item) { return !IsBelowLegendary(item); });
-    return items;
 }
 
 }  // namespace
@@ -130,15 +119,15 @@ void InventoryItemMergeScreenUI::Fuse() {
 
 void InventoryItemMergeScreenUI::FuseAll() {
     InventoryManager& inventory = Global::InventoryManager();
-    InventoryItems pool = FusableItems();
+    InventoryItems pool = inventory.GetFusableItems();
     while (true) {
         InventoryItems belowLegendary;
         std::ranges::copy_if(pool, std::back_inserter(belowLegendary), IsBelowLegendary);
         // The sorted list begins with the members of the first group that can fuse, if there is one; three
         // alike items at its head can be no other group's.
         const InventoryItems sorted = InStockItemsForMergeUI::GetSortedMergeableItems(belowLegendary);
-        if (sorted.size() < ItemsInAFuse) break;
-        const InventoryItems three(sorted.begin(), sorted.begin() + ItemsInAFuse);
+        if (sorted.size() < InventoryManager::ItemsInAFuse) break;
+        const InventoryItems three(sorted.begin(), sorted.begin() + InventoryManager::ItemsInAFuse);
         const auto alike = [&](const auto& item) {
             return item->Rarity == three[0]->Rarity && item->GetItemTitle() == three[0]->GetItemTitle();
         };

@@ -146,14 +146,16 @@ void InventoryItemPopupUI::EquipUnEquipItem() {
 void InventoryItemPopupUI::UpgradeItem() {
     if (!item) return;
     Global::InventoryManager().UpgradeInventoryItem(*item);
-    onChangeAction();
-    RefreshPopUp();
-    Global::GeneralParameters()->PurchaseUpgradeSound().Play();
+    ShowUpgrade();
 }
 
 void InventoryItemPopupUI::UpgradeItem_ForFree() {
     if (!item) return;
     Global::InventoryManager().UpgradeInventoryItem_ForFree(*item);
+    ShowUpgrade();
+}
+
+void InventoryItemPopupUI::ShowUpgrade() {
     onChangeAction();
     RefreshPopUp();
     Global::GeneralParameters()->PurchaseUpgradeSound().Play();

@@ -45,6 +45,8 @@ protected:
 private:
     void OnFrame() override;
     void ShowItem(const InventoryItem& shown);
+    /// After either upgrade: the owner hears of it, the popup shows the new level, and the sound plays.
+    void ShowUpgrade();
 
     Ref<SceneObject> pricesContainer;
     Ref<Image> itemIconImage;

@@ -103,8 +103,7 @@ void SpecialPackItemUI::Collect() {
     // The handlers of the change may set this row up again, so the offer is taken out first.
     const SpecialPackData::SpecialPackItem taken = *item;
     Global::SpecialPackManager().AddItemData(setType, taken.ID, 1);
-    const std::vector<Reward> granted = RewardExtensions::ConvertRewards({taken.Reward});
-    RewardExtensions::Receive(granted);
+    const std::vector<Reward> granted = RewardExtensions::ConvertAndReceive({taken.Reward});
     Global::UIController()->ShowScreen<Screens::RewardsPopupUI>(
         Screens::RewardsPopupUI::PopUpParameters{.Rewards = granted});
 }

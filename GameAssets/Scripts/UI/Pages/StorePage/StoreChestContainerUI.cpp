@@ -120,8 +120,7 @@ void StoreChestContainerUI::OnOpenChest(int chests) {
         StoreChestsParameters::GetRandomChipRarity(chests, *storeChestsSaveData, chestData);
     UpdateNoticeText();
     UpdateOpenChestButtons();
-    const std::vector<Reward> rewards = ConvertRewards(drawn);
-    Receive(rewards);
+    const std::vector<Reward> rewards = ConvertAndReceive(drawn);
 
     StoreChestOpeningPopUpUI::PopUpParameters parameters;
     parameters.Rewards = rewards;

@@ -88,8 +88,7 @@ void StoreChestOpeningPopUpUI::OnOpenChest(int chests) {
     const std::vector<Reward> drawn =
         StoreChestsParameters::GetRandomChipRarity(chests, *parameters->storeChestsSaveData, chestData);
     parameters->action();
-    const std::vector<Reward> rewards = ConvertRewards(drawn);
-    Receive(rewards);
+    const std::vector<Reward> rewards = ConvertAndReceive(drawn);
     ShowRewardWindow(false);
     OpenChest(chests);
     UpdateRewardWindow(rewards);
