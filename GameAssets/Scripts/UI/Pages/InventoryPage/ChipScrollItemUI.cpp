@@ -14,10 +14,24 @@ namespace Kelvarn::inline UI {
 
 const ComponentRegistration<ChipScrollItemUI> registration;
 
-void ShowSocketPrice(Label& text) {
-    const int price = Global::ChipsParamenters()->ExtraChipSlotHardPrice;
-    text.SetText(Format("{0}", price));
-    ColorPrice(text, price, GetAmount(ECurrencyType::Hard));
+void ShowSocket(const SocketLook& look, const std::shared_ptr<Chip>& chip, bool requiresBuying) {
+    const bool isLocked = !chip && requiresBuying;
+    const bool isEmpty = !isLocked && IsEmptySocket(chip);
+    look.requiresBuyingPanel.SetActive(isLocked);
+    look.emptyPanel.SetActive(isEmpty);
+    look.filledPanel.SetActive(!isLocked && !isEmpty);
+    if (isLocked && look.unlockPriceText) {
+        const int price = Global::ChipsParamenters()->ExtraChipSlotHardPrice;
+        look.unlockPriceText->SetText(Format("{0}", price));
+        ColorPrice(*look.unlockPriceText, price, GetAmount(ECurrencyType::Hard));
+    }
+    if (isLocked || isEmpty) return;
+
+    const ChipsManager& chips = Global::ChipsManager();
+    look.iconBackImage.SetSprite(chips.GetChipUIBackSpriteForItemRarity(chip->Rarity));
+    look.iconImage.SetSprite(chips.GetChipUIIconForItemRarity(chip->Rarity));
+    const Ref<const ChipConfig> config = chip->GetChipConfig();
+    look.description.SetText(config ? config->GetFormattedDescription(chip->Rarity) : "");
 }
 
 void ChipScrollItemUI::Describe(Fields& fields) {
@@ -41,19 +55,9 @@ void ChipScrollItemUI::OnCreate() {
 void ChipScrollItemUI::SetUp(std::shared_ptr<Chip> newChip, Callback<> action, bool requiresBuying) {
     chip = std::move(newChip);
     onChangeAction = std::move(action);
-    const bool isLocked = !chip && requiresBuying;
-    const bool isEmpty = !isLocked && IsEmptySocket(chip);
-    requiresBuyingPanel->SetActive(isLocked);
-    if (isLocked && unlockPriceText) ShowSocketPrice(*unlockPriceText);
-    emptyPanel->SetActive(isEmpty);
-    filledPanel->SetActive(!isLocked && !isEmpty);
-    if (isLocked || isEmpty) return;
-
-    const ChipsManager& chips = Global::ChipsManager();
-    iconBackImage->SetSprite(chips.GetChipUIBackSpriteForItemRarity(chip->Rarity));
-    iconImage->SetSprite(chips.GetChipUIIconForItemRarity(chip->Rarity));
-    const Ref<const ChipConfig> config = chip->GetChipConfig();
-    description->SetText(config ? config->GetFormattedDescription(chip->Rarity) : "");
+    ShowSocket({*iconBackImage, *iconImage, *description, *emptyPanel, *filledPanel, *requiresBuyingPanel,
+                unlockPriceText.Get()},
+               chip, requiresBuying);
 }
 
 void ChipScrollItemUI::RemoveChip() {

@@ -42,7 +42,19 @@ inline bool IsEmptySocket(const std::shared_ptr<Chip>& chip) {
     return !chip || chip->ID == 0;
 }
 
-/// The gems that one more socket costs, red when the player has fewer.
-void ShowSocketPrice(Label& text);
+/// The parts of a socket row that show what the socket holds.
+struct SocketLook {
+    Image& iconBackImage;
+    Image& iconImage;
+    Label& description;
+    SceneObject& emptyPanel;
+    SceneObject& filledPanel;
+    SceneObject& requiresBuyingPanel;
+    Label* unlockPriceText;  // The gems that the socket costs, when the row shows them.
+};
+
+/// Makes exactly one panel active: the locked one for a socket still to be bought, the empty one, or the
+/// chip's picture and description.
+void ShowSocket(const SocketLook& look, const std::shared_ptr<Chip>& chip, bool requiresBuying);
 
 }  // namespace Kelvarn::inline UI

@@ -1,7 +1,5 @@
 #include "GameAssets/Scripts/UI/Pages/InventoryPage/ChipScrollItem_ChipPopUpUI.h"
 
-#include "GameAssets/Scripts/ChipSystem/ChipConfig.h"
-#include "GameAssets/Scripts/ChipSystem/ChipsManager.h"
 #include "GameAssets/Scripts/Common/Extensions.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/UI/Pages/InventoryPage/BuyingNewChipSlotConfirmationPopupUI.h"
@@ -46,19 +44,9 @@ void ChipScrollItem_ChipPopUpUI::SetUp(std::shared_ptr<Chip> newChip, Ref<ChipPo
     chip = std::move(newChip);
     chipPopUpUI = popup;
     requiresBuying = newRequiresBuying;
-    const bool isLocked = !chip && requiresBuying;
-    const bool isEmpty = !isLocked && IsEmptySocket(chip);
-    requiresBuingPanel->SetActive(isLocked);
-    if (isLocked && unlockPriceText) ShowSocketPrice(*unlockPriceText);
-    emptyPanel->SetActive(isEmpty);
-    filledPanel->SetActive(!isLocked && !isEmpty);
-    if (!isLocked && !isEmpty) {
-        const ChipsManager& chips = Global::ChipsManager();
-        iconBackImage->SetSprite(chips.GetChipUIBackSpriteForItemRarity(chip->Rarity));
-        iconImage->SetSprite(chips.GetChipUIIconForItemRarity(chip->Rarity));
-        const Ref<const ChipConfig> config = chip->GetChipConfig();
-        description->SetText(config ? config->GetFormattedDescription(chip->Rarity) : "");
-    }
+    ShowSocket({*iconBackImage, *iconImage, *description, *emptyPanel, *filledPanel, *requiresBuingPanel,
+                unlockPriceText.Get()},
+               chip, requiresBuying);
     SetClickable(false);
 }
 
