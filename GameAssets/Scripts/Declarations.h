@@ -20,6 +20,7 @@ inline namespace Economy { enum class ECurrencyType; }
 inline namespace Enemies { class Enemy; }
 inline namespace Heroes { class HeroController; class HeroParameters; }
 inline namespace Energy { class EnergyManager; class EnergyParameters; }
+inline namespace Tutorials { class TutorialsManager; class TutorialsParameters; }
 inline namespace Integrations { inline namespace IAP { class IAPBank; class IAPConfig; } }
 inline namespace Inventory { class InventoryBank; class InventoryManager; class InventoryParameters; }
 inline namespace Levels { class LevelsManager; class LevelsParameters; }

@@ -7,6 +7,7 @@
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/SceneManagement/SceneLoader.h"
 #include "GameAssets/Scripts/UI/Screens/GameplayScreenUI.h"
+#include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
@@ -58,11 +59,20 @@ void GameController::OnLevelLoaded() {
 }
 
 void GameController::LoadMainMenu() {
-    if (const Ref<LobbyScreenUI> lobby = Global::UIController()->GetScreen<LobbyScreenUI>()) {
-        lobby->Object().Destroy();
-    }
     selectedLevelNumber = Global::SavesManager().NextLevelOf(isEliteMode);
-    SceneLoader::LoadScene(mainScene, {.SceneLoaded = {this, &GameController::OnMainMenuLoaded}});
+    SceneLoader::LoadScene(mainScene, {.LoadingScreenShown = {this, &GameController::CloseScreens},
+                                       .SceneLoaded = {this, &GameController::OnMainMenuLoaded}});
+}
+
+void GameController::CloseScreens() {
+    // Once the loading screen covers them, the lobby's screen and whatever a stage or the lobby left open go,
+    // so that the lobby comes back alone and at normal speed, also when the way back started in a paused
+    // stage.
+    for (const Ref<ScreenUI>& screen :
+         Global::UIController()->Object().FindAllInChildren<ScreenUI>(Search::IncludeInactive)) {
+        if (!screen->Object().Find<LoadingScreenUI>()) screen->Object().Destroy();
+    }
+    Time::SetScale(1);
 }
 
 void GameController::OnMainMenuLoaded() {

@@ -22,7 +22,8 @@ public:
 
     void LaunchCurrentLevel();
 
-    /// Goes to the lobby, with the next stage of the present mode selected.
+    /// Goes to the lobby, with the next stage of the present mode selected. Every screen but the loading
+    /// screen is closed on the way, and the game runs at normal speed again.
     void LoadMainMenu();
 
     Ref<const LevelConfig> GetCurrentLevelConfig() const {
@@ -38,6 +39,7 @@ private:
     void OnCreate() override;
     void OnGameInitialized();
     void OnLevelLoaded();
+    void CloseScreens();
     void OnMainMenuLoaded();
     void UpdateSkybox() const;
 

@@ -38,6 +38,8 @@
 #include "GameAssets/Scripts/Turrets/TurretsBank.h"
 #include "GameAssets/Scripts/Turrets/TurretsManager.h"
 #include "GameAssets/Scripts/Turrets/TurretsParameters.h"
+#include "GameAssets/Scripts/Tutorials/TutorialsManager.h"
+#include "GameAssets/Scripts/Tutorials/TutorialsParameters.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
 namespace Kelvarn {
@@ -114,6 +116,10 @@ SpecialPackManager& Global::SpecialPackManager() {
     return Kelvarn::SpecialPackManager::Instance();
 }
 
+TutorialsManager& Global::TutorialsManager() {
+    return Kelvarn::TutorialsManager::Instance();
+}
+
 Ref<const GeneralParameters> Global::GeneralParameters() {
     return Kelvarn::GeneralParameters::Instance();
 }
@@ -180,6 +186,10 @@ Ref<const EnergyParameters> Global::EnergyParameters() {
 
 Ref<const SpecialPackParameters> Global::SpecialPackParameters() {
     return Kelvarn::SpecialPackParameters::Instance();
+}
+
+Ref<const TutorialsParameters> Global::TutorialsParameters() {
+    return Kelvarn::TutorialsParameters::Instance();
 }
 
 Ref<const InventoryBank> Global::InventoryBank() {

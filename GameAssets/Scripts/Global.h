@@ -16,6 +16,7 @@ public:
     static Engine::Ref<Kelvarn::CoroutinesHolder> CoroutinesHolder();
 
     // Managers.
+    static Kelvarn::TutorialsManager& TutorialsManager();
     static Kelvarn::AnalyticsDataCollector& AnalyticsDataCollector();
     static Kelvarn::InventoryManager& InventoryManager();
     static Kelvarn::TurretsManager& TurretsManager();
@@ -48,6 +49,7 @@ public:
     static Engine::Ref<const Kelvarn::DailyQuestsParameters> DailyQuestsParameters();
     static Engine::Ref<const Kelvarn::EnergyParameters> EnergyParameters();
     static Engine::Ref<const Kelvarn::SpecialPackParameters> SpecialPackParameters();
+    static Engine::Ref<const Kelvarn::TutorialsParameters> TutorialsParameters();
     static Engine::Ref<const Kelvarn::InventoryBank> InventoryBank();
     static Engine::Ref<const Kelvarn::TurretsBank> TurretsBank();
     static Engine::Ref<const Kelvarn::ChipsBank> ChipsBank();

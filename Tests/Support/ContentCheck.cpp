@@ -21,7 +21,9 @@ namespace {
 using namespace Kelvarn;
 
 /// Whatever is in these folders is a template or a scene, unless it has been loaded as an asset.
-const std::set<std::string> ObjectFolders = {"Platform", "Scenes", "Screens", "Templates"};
+/// So is the debug panel's template at the top, which the start-up loads by its name.
+const std::set<std::string> ObjectFolders = {"Platform", "Scenes", "Screens", "Templates",
+                                             "DebugMenuController.yaml"};
 
 /// It is no asset: colours look their names up in the file itself.
 constexpr std::string_view Palette = "Configs/Palette";
@@ -35,8 +37,8 @@ void LoadParametersAndBanks() {
            Global::TalentsParameters(), Global::ChipsParamenters(), Global::StagesChestsParameters(),
            Global::AdsParameters(), Global::AutoPatrolParameters(), Global::DebugParameters(),
            Global::StoreChestsParameters(), Global::DailyQuestsParameters(), Global::EnergyParameters(),
-           Global::SpecialPackParameters(), Global::InventoryBank(), Global::TurretsBank(),
-           Global::ChipsBank());
+           Global::SpecialPackParameters(), Global::TutorialsParameters(), Global::InventoryBank(),
+           Global::TurretsBank(), Global::ChipsBank());
 }
 
 void Load(const std::filesystem::path& file) {

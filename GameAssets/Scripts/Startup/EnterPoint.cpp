@@ -8,6 +8,7 @@
 #include "GameAssets/Scripts/Cards/CardsManager.h"
 #include "GameAssets/Scripts/ChipSystem/ChipsManager.h"
 #include "GameAssets/Scripts/DailyQuests/DailyQuestsManager.h"
+#include "GameAssets/Scripts/Debug/DebugMenuController.h"
 #include "GameAssets/Scripts/Debug/DebugParameters.h"
 #include "GameAssets/Scripts/Energy/EnergyManager.h"
 #include "GameAssets/Scripts/EventBus.h"
@@ -22,6 +23,7 @@
 #include "GameAssets/Scripts/Talents/TalentsManager.h"
 #include "GameAssets/Scripts/TimeManager.h"
 #include "GameAssets/Scripts/Turrets/TurretsManager.h"
+#include "GameAssets/Scripts/Tutorials/TutorialsManager.h"
 #include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 #include "Platform/Console/DebugConsole.h"
@@ -56,10 +58,18 @@ void EnterPoint::OnCreate() {
 }
 
 void EnterPoint::OnFirstFrame() {
+    if (Global::DebugParameters()->IsCheatsEnabled()) {
+        if (const auto prefab = Template<DebugMenuController>::Load(DebugMenuControllerPath)) {
+            prefab.Create();
+        } else {
+            Log::Error("There is no template {0}", DebugMenuControllerPath);
+        }
+    }
     Global::UIController()->ShowScreen<LoadingScreenUI>({this, &EnterPoint::OnLoadingScreenShown});
 }
 
 void EnterPoint::OnLoadingScreenShown() {
+    Global::TutorialsManager().Initialize();
     Global::InventoryManager().Initialize();
     Global::TurretsManager().Initialize();
     Global::TalentsManager().Initialize();

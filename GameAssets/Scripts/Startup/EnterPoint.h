@@ -9,6 +9,10 @@ void StartGame();
 
 /// Brings the services up in their fixed order, behind the loading screen, and then removes itself.
 class EnterPoint final : public Component {
+public:
+    /// The template of the debug panel's controller, created in builds with cheats switched on.
+    static constexpr const char* DebugMenuControllerPath = "DebugMenuController";
+
 private:
     void OnCreate() override;
     void OnFirstFrame() override;

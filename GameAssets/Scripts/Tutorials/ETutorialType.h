@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+
 namespace Kelvarn::inline Tutorials {
 
 enum class ETutorialType { Inventory, UpgradeTurret, FuseItems, PurchaseTalent, OpenChest };
+
+class TutorialStartConditionsBase;
+class TutorialFlowBase;
 
 inline namespace TutorialTypeExtansions {
 
@@ -10,6 +15,12 @@ bool IsCompleted(ETutorialType tutorialType);
 
 /// A feature calls it when the player does unaided what the tutorial would teach.
 void SetCompleted(ETutorialType tutorialType);
+
+/// They start listening for their triggers at once. None for a value that names no tutorial.
+std::unique_ptr<TutorialStartConditionsBase> GetStartConditions(ETutorialType tutorialType);
+
+/// The steps of the tutorial. None for a value that names no tutorial.
+std::unique_ptr<TutorialFlowBase> GetImplementation(ETutorialType tutorialType);
 
 }  // namespace TutorialTypeExtansions
 

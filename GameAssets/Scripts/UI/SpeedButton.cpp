@@ -1,6 +1,7 @@
 #include "GameAssets/Scripts/UI/SpeedButton.h"
 
 #include "GameAssets/Scripts/Common/Extensions.h"
+#include "GameAssets/Scripts/Debug/DebugMenu.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 
@@ -32,11 +33,16 @@ void SpeedButton::OnCreate() {
 }
 
 void SpeedButton::OnClick() {
-    if (Global::SavesManager().CompletedLevels() >= StagesBeforeSpeedUp) {
+    if (Global::SavesManager().CompletedLevels() >= StagesBeforeSpeedUp || IsSpeedToggleActive()) {
         SwitchSpeed();
     } else {
         ShowTip();
     }
+}
+
+bool SpeedButton::IsSpeedToggleActive() {
+    const Ref<DebugMenu> debugMenu = DebugMenu::Instance();
+    return debugMenu && debugMenu->IsSpeedToggleActive();
 }
 
 void SpeedButton::ShowTip() {
@@ -54,7 +60,8 @@ void SpeedButton::HideTip() {
 
 void SpeedButton::SwitchSpeed() {
     ++timeScaleIndex;
-    if (timeScaleIndex >= PlayerSpeeds) timeScaleIndex = 0;
+    const int speeds = IsSpeedToggleActive() ? static_cast<int>(timeSpeed.size()) : PlayerSpeeds;
+    if (timeScaleIndex >= speeds) timeScaleIndex = 0;
     CurrentTimeScale = timeSpeed[static_cast<std::size_t>(timeScaleIndex)];
     timeText->SetText(Format("x{0}", CurrentTimeScale));
     Time::SetScale(CurrentTimeScale);

@@ -21,6 +21,9 @@ private:
     void HideTip();
     void SwitchSpeed();
 
+    /// Whether the debug panel has opened every speed.
+    static bool IsSpeedToggleActive();
+
     Ref<Label> timeText;
     Ref<ButtonUI> button;
     Ref<Transform> tip;

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Engine/Resources/JsonReader.h"
 #include "GameAssets/Scripts/Economy/ECurrencyType.h"
 #include "Tests/Support/GameTest.h"
@@ -69,9 +71,10 @@ struct Progress {
 };
 
 /// Runs one game on the folder, as a player would touch it, and returns the save that it leaves.
-Progress PlayAndRead(const TemporaryFolder& data, std::string commands) {
+Progress PlayAndRead(const TemporaryFolder& data, std::string commands,
+                     std::string_view options = "--seed 1 --size 540x960") {
     Progress progress;
-    EXPECT_EQ(FromJson(PlaySession(data.Path(), std::move(commands)), progress), std::nullopt);
+    EXPECT_EQ(FromJson(PlaySession(data.Path(), std::move(commands), options), progress), std::nullopt);
     return progress;
 }
 
@@ -93,6 +96,10 @@ constexpr std::string_view CloseChests = "tap StagesChestsPopUpUI.closeButton\nw
 
 TEST(LobbyPlayTest, APlayerClaimsBuysSwitchesAndStartsTheNextStageByTapsAcrossARestart) {
     const TemporaryFolder data;
+    // A new player who needs no tutorial, so that every feature is found unaided.
+    const TemporaryFolder start;
+    const std::filesystem::path seen = start.Path() / "seen.json";
+    std::ofstream(seen) << R"({"tutorialsData":{"completedTutorials":[0,1,2,3,4]}})";
     std::string first(WinAStage);
     // The patrol of a new player is full at once.
     first += "tap BattlePageUI.autoPatrolButton\nwait 1\ntap AutoPatrolPopUpUI.claimButton\n";
@@ -113,7 +120,7 @@ TEST(LobbyPlayTest, APlayerClaimsBuysSwitchesAndStartsTheNextStageByTapsAcrossAR
     first += "tap BattlePageUI.fightButton\nwait 5\n";
     first += WinAStage;
 
-    const Progress played = PlayAndRead(data, first);
+    const Progress played = PlayAndRead(data, first, "--seed 1 --size 540x960 --progress " + seen.string());
     EXPECT_EQ(played.completedLevels, 2);
     EXPECT_EQ(played.autoPatrolData.PatrolledHours, 0);
     ASSERT_FALSE(played.stagesChestsData.normalStageChestsDatas.empty());

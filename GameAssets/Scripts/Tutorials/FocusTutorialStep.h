@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ScrollView.h"
+#include "GameAssets/Scripts/Common/Extensions.h"
+#include "GameAssets/Scripts/CoroutinesHolder.h"
+#include "GameAssets/Scripts/Global.h"
+#include "GameAssets/Scripts/Tutorials/ITutorialStep.h"
+#include "GameAssets/Scripts/Tutorials/TutorialUIElement.h"
+#include "GameAssets/Scripts/UI/Buttons/ButtonUI.h"
+#include "GameAssets/Scripts/UI/UIController.h"
+
+namespace Kelvarn::inline Tutorials {
+
+/// Puts one button of screen T in focus and is over when the player taps it. A step whose button cannot be
+/// tapped (none, switched off or not interactable) is passed over, and one whose button goes away or stops
+/// taking taps while in focus is over too, so that the player is never left under the dimming with nothing to
+/// tap. A button in a scrolled list is brought into view first.
+template <std::derived_from<ScreenUI> T, class TButton>
+class FocusTutorialStep : public ITutorialStep, public Tracked {
+public:
+    /// The getter answers none when the button, or anything on its way, is missing.
+    using ButtonGetter = std::function<Ref<TButton>(T&)>;
+
+    FocusTutorialStep(ButtonGetter buttonGetter, bool invert)
+        : buttonGetter(std::move(buttonGetter)), invert(invert) {}
+
+    void Execute(Callback<> finish) override {
+        onFinish = std::move(finish);
+        screen = Global::UIController()->GetScreen<T>();
+        if (screen) button = buttonGetter(*screen);
+        if (!CanBeTapped()) {
+            onFinish();
+            return;
+        }
+        button->Clicked.Add(this, &FocusTutorialStep::OnClick);
+        BringIntoView(button->Object());
+        buttonElement.emplace(*screen, button->Object(), invert);
+        watch = Global::CoroutinesHolder()->InvokeOnNextFrame({this, &FocusTutorialStep::Watch});
+    }
+
+    void Dispose() override {
+        watch.Stop();
+        if (buttonElement) buttonElement->Dispose();
+        buttonElement.reset();
+    }
+
+protected:
+    Ref<T> Screen() const { return screen; }
+
+private:
+    bool CanBeTapped() const { return button && button->Object().IsActive() && IsInteractable(*button); }
+
+    static bool IsInteractable(const ButtonUI& target) { return target.Interactable(); }
+    static bool IsInteractable(const Engine::Button& target) { return target.IsInteractable(); }
+
+    void OnClick() {
+        button->Clicked.Remove(this);
+        onFinish();
+    }
+
+    /// Looks once a frame whether the button can still be tapped.
+    void Watch() {
+        if (!CanBeTapped()) {
+            if (button) button->Clicked.Remove(this);
+            onFinish();
+            return;
+        }
+        watch = Global::CoroutinesHolder()->InvokeOnNextFrame({this, &FocusTutorialStep::Watch});
+    }
+
+    static void BringIntoView(SceneObject& element) {
+        const Ref<Rect> rect = element.Find<Rect>();
+        const Ref<SceneObject> parent = element.Parent();
+        const Ref<ScrollView> scroll = parent ? parent->FindInParents<ScrollView>() : nullptr;
+        if (!rect || !scroll) return;
+        Canvas::UpdateLayout();
+        scroll->SetNormalizedPosition(CalculateNormalizedPosition(*scroll, *rect));
+        Canvas::UpdateLayout();
+    }
+
+    ButtonGetter buttonGetter;
+    Callback<> onFinish;
+    std::optional<TutorialUIElement> buttonElement;
+    Ref<T> screen;
+    Ref<TButton> button;
+    bool invert = false;
+    RoutineHandle watch;
+};
+
+}  // namespace Kelvarn::inline Tutorials
