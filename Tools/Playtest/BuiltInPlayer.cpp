@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Time.h"
 #include "GameAssets/Scripts/Common/Objects.h"
+#include "GameAssets/Scripts/Damage/DamageHelper.h"
 #include "GameAssets/Scripts/Enemies/Enemy.h"
 #include "GameAssets/Scripts/Heroes/HeroController.h"
 #include "GameAssets/Scripts/Levels/LevelController.h"
@@ -48,7 +49,9 @@ BuiltInPlayer::Outcome BuiltInPlayer::PlayStage() {
     for (int frame = 0; frame < FramesToLoad && !Kelvarn::LevelController::Current(); ++frame)
         host.RunFrames();
     if (!Kelvarn::LevelController::Current()) throw Refusal("no stage is running");
-    const double start = Time::Now();
+    start = Time::Now();
+    offers = 0;
+    firstOffer.reset();
     double nextDrag = start + SecondsBetweenDrags;
     std::optional<double> end;
     while (true) {
@@ -56,7 +59,9 @@ BuiltInPlayer::Outcome BuiltInPlayer::PlayStage() {
             const std::vector<Ref<SceneObject>> win = Field(results, "winState");
             return {.won = !win.empty() && win.front()->IsActive(),
                     .seconds = Time::Now() - start,
-                    .offers = offers};
+                    .offers = offers,
+                    .firstOffer = firstOffer,
+                    .damage = Kelvarn::DamageHelper::SourceStats()};
         }
         if (Time::Now() - start > LongestStage) throw Refusal("the stage did not end");
         const Ref<Kelvarn::LevelController> level = Kelvarn::LevelController::Current();
@@ -77,7 +82,7 @@ bool BuiltInPlayer::AnswerOffer() {
     if (!screen) return false;
     if (screen != lastOffer) {
         lastOffer = screen;
-        ++offers;
+        if (offers++ == 0) firstOffer = Time::Now() - start;
     }
     const std::vector<Ref<SceneObject>> claim = Field(screen, "claimButton");
     if (TapAny(claim)) return true;
@@ -141,9 +146,9 @@ void BuiltInPlayer::Steer() {
     if (count == 0) return;
     const float aim = sum / static_cast<float>(count);
 
-    const std::optional<Vec2> start = ScriptedHost::PointOf(dragArea->Object());
-    if (!start) return;
-    Vec2 finger = *start;
+    const std::optional<Vec2> origin = ScriptedHost::PointOf(dragArea->Object());
+    if (!origin) return;
+    Vec2 finger = *origin;
     host.Press(finger);
     for (int frame = 0; frame < FramesOfADrag; ++frame) {
         finger.x += std::clamp((aim - hero->Position().x) * DragGain, -40.0f, 40.0f);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Tools/Playtest/ScriptedHost.h"
@@ -15,6 +19,9 @@ public:
         bool won = false;
         double seconds = 0;  // Of game time.
         int offers = 0;
+        std::optional<double> firstOffer;  // Game seconds from the start until the first card offer.
+        /// The damage that each kind of source dealt in the stage, by its class name.
+        std::vector<std::pair<std::string, float>> damage;
     };
 
     /// Its choices follow a generator of its own, so that it does not change the game's draws.
@@ -36,6 +43,8 @@ private:
     Engine::RandomGenerator choices;
     Engine::Ref<Engine::Component> lastOffer;
     int offers = 0;
+    double start = 0;
+    std::optional<double> firstOffer;
 };
 
 }  // namespace Playtest

@@ -6,7 +6,7 @@
 #include "Engine/Tweening/Timeline.h"
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/UI/ScreenUI.h"
-#include "Tools/Playtest/BuiltInPlayer.h"
+#include "Tools/Playtest/CampaignPlayer.h"
 
 namespace Playtest {
 
@@ -17,13 +17,26 @@ namespace {
 constexpr std::string_view Blanks = " \t\r";
 constexpr double LongestWait = 1e6;
 constexpr double LongestClockMove = 1e11;
+constexpr int MostCampaignStages = 1000;
+constexpr int MostCampaignAttempts = 200;
+
+/// Each kind's share of all damage, as an object keyed by the kind.
+template <class Number>
+void WriteShares(Inspector& answer, const std::vector<std::pair<std::string, Number>>& damage) {
+    double total = 0;
+    for (const auto& [kind, amount] : damage) total += amount;
+    answer.WriteRecord("damage", [&] {
+        for (const auto& [kind, amount] : damage)
+            answer.Write(kind, static_cast<float>(total > 0 ? amount / total : 0));
+    });
+}
 
 /// A run that never asks for its log keeps only about this many lines.
 constexpr std::size_t MostLogLines = 100'000;
 
 }  // namespace
 
-Commands::Commands(const Options& options) {
+Commands::Commands(const Options& options) : seed(options.seed) {
     Log::Written.Add(this, &Commands::OnLogWritten);
     host.emplace(options);
 }
@@ -50,7 +63,7 @@ Commands::Handler Commands::Find(std::string_view name) {
         {"press", &Commands::Press},       {"move", &Commands::Move},   {"release", &Commands::Release},
         {"key", &Commands::Key},           {"clock", &Commands::Clock}, {"log", &Commands::ReadLog},
         {"shot", &Commands::Shot},         {"stats", &Commands::Stats}, {"screens", &Commands::Screens},
-        {"progress", &Commands::Progress}, {"play", &Commands::Play},
+        {"progress", &Commands::Progress}, {"play", &Commands::Play},   {"campaign", &Commands::Campaign},
     };
     for (const auto& [command, handler] : Handlers) {
         if (command == name) return handler;
@@ -175,6 +188,36 @@ void Commands::Play(Arguments& arguments, Inspector& answer) {
     answer.Write("won", outcome.won);
     answer.Write("seconds", static_cast<float>(outcome.seconds));
     answer.Write<std::int64_t>("offers", outcome.offers);
+    if (outcome.firstOffer) answer.Write("firstOffer", static_cast<float>(*outcome.firstOffer));
+    WriteShares(answer, outcome.damage);
+}
+
+void Commands::Campaign(Arguments& arguments, Inspector& answer) {
+    const int lastStage = arguments.Count(MostCampaignStages);
+    bool thrifty = false;
+    if (arguments.AreLeft()) {
+        if (arguments.Word() != "thrifty") throw Refusal("expected \"thrifty\" or nothing after the stage");
+        thrifty = true;
+    }
+    arguments.End();
+    const CampaignPlayer::Outcome outcome =
+        CampaignPlayer(*host, seed, thrifty).Play(lastStage, MostCampaignAttempts);
+    answer.Write("cleared", outcome.cleared);
+    answer.Write<std::int64_t>("attempts", outcome.attempts);
+    answer.WriteRecords("stages", outcome.stages.size(), [&](std::size_t i) {
+        const CampaignPlayer::Stage& stage = outcome.stages[i];
+        answer.Write<std::int64_t>("stage", stage.stage);
+        answer.Write<std::int64_t>("attempts", stage.attempts);
+        answer.Write("won", stage.won);
+        answer.Write("seconds", static_cast<float>(stage.seconds / stage.attempts));
+        answer.Write("offers", static_cast<float>(stage.offers) / static_cast<float>(stage.attempts));
+        if (stage.firstOffer) answer.Write("firstOffer", static_cast<float>(*stage.firstOffer));
+    });
+    answer.WriteRecords("tutorials", outcome.tutorials.size(), [&](std::size_t i) {
+        answer.Write<std::int64_t>("type", outcome.tutorials[i].type);
+        answer.Write<std::int64_t>("plays", outcome.tutorials[i].plays);
+    });
+    WriteShares(answer, outcome.damage);
 }
 
 void Commands::OnLogWritten(const LogLine& line) {

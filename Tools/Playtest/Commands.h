@@ -56,12 +56,14 @@ private:
     void Shot(Arguments& arguments, Inspector& answer);
     void Stats(Arguments& arguments, Inspector& answer);
     void Play(Arguments& arguments, Inspector& answer);
+    void Campaign(Arguments& arguments, Inspector& answer);
 
     void OnLogWritten(const Engine::LogLine& line);
 
     std::optional<ScriptedHost> host;  // Made once the log is being heard.
     std::vector<std::string> lines;
     std::vector<std::string> errors;
+    std::uint64_t seed;
 };
 
 }  // namespace Playtest

@@ -107,6 +107,11 @@ void Inspector::SceneReference(Tracked*& target, const SceneTarget&) {
     });
 }
 
+void Inspector::WriteRecord(std::string_view name, FunctionRef<void()> describe) {
+    Enter({.name = name});
+    Record(describe);
+}
+
 void Inspector::WriteRecords(std::string_view name, std::size_t count,
                              FunctionRef<void(std::size_t)> describe) {
     Enter({.name = name});

@@ -27,6 +27,9 @@ public:
         (*this)(name, value);
     }
 
+    /// A field whose value is a record, which `describe` writes.
+    void WriteRecord(std::string_view name, Engine::FunctionRef<void()> describe);
+
     /// A field whose value is a list of records, each of which `describe` writes.
     void WriteRecords(std::string_view name, std::size_t count,
                       Engine::FunctionRef<void(std::size_t)> describe);

@@ -47,10 +47,20 @@ void DamageHelper::DealDamage(const IDamageSource& turret, Enemy& enemy, Vec3 hi
     } else {
         total->second += value;
     }
+
+    const auto* const source = dynamic_cast<const Component*>(&turret);
+    const std::string_view kind = source ? source->GetComponentType().name : std::string_view("Other");
+    const auto byKind = std::ranges::find(SourceTotals, kind, &std::pair<std::string, float>::first);
+    if (byKind == SourceTotals.end()) {
+        SourceTotals.emplace_back(kind, value);
+    } else {
+        byKind->second += value;
+    }
 }
 
 void DamageHelper::ClearStats() {
     Stats.clear();
+    SourceTotals.clear();
     StartTime = Time::Now();
 }
 

@@ -89,7 +89,8 @@ TEST_F(CommandTest, AMistakeIsAnsweredAndErrorsComeWithTheNextAnswer) {
     OpenShop();
     for (const char* line :
          {"dance", "wait", "wait -1", "wait 1 2", "tap Shop", "tap Shop.wrong", "tap Shop.buttons 1",
-          "tap Shop.nothing", "tap Shop.title", "tap 5", "shot /nowhere/a.png"}) {
+          "tap Shop.nothing", "tap Shop.title", "tap 5", "shot /nowhere/a.png", "campaign", "campaign -1",
+          "campaign 2 lavish", "campaign 2 thrifty now"}) {
         EXPECT_THAT(commands.Execute(line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(commands.Execute("key u"), R"({"ok":true,"errors":["no upgrades"]})");
