@@ -2,6 +2,7 @@
 
 #include "GameAssets/Scripts/Inventory/InventoryManager.h"
 #include "GameAssets/Scripts/Tutorials/ETutorialType.h"
+#include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
 #include "Tests/Support/GameTest.h"
 #include "Tools/Playtest/BuiltInPlayer.h"
 #include "Tools/Playtest/Inspector.h"
@@ -164,12 +165,21 @@ TEST(TutorialRestartTest, ATutorialThatWasStartedDoesNotComeBackAfterARestart) {
                 AllOf(HasSubstr(R"({"components":[])"), HasSubstr(R"(\"completedTutorials\":[0])")));
 }
 
-TEST_F(TutorialPlayTest, APlayerWhoHasAlreadyWornAnItemNeverSeesTheInventoryTutorial) {
+TEST_F(TutorialPlayTest, APlayerWhoWearsAnItemUnaidedBeforeTheTutorialComesNeverSeesIt) {
+    // The lobby opens on the new turret first, and the tutorial waits for that popup.
+    LobbyScreenUI::ShowNewTurret = true;
     Start(R"({"isFirstLevelCompleted":true,"completedLevels":1,"plays":1,"lastNewTurretUsed":true,
-              "tutorialsData":{"completedTutorials":[0]},
-              "inventoryData":{"inStockItems":[{"ID":1,"ItemType":0}],"receivedItems":1}})");
-    host.Wait(4);
+              "inventoryData":{"inStockItems":[{"ID":1,"ItemType":0},{"ID":3,"ItemType":1}],"receivedItems":2}})");
+    RunUntil([] { return !Playtest::FindComponents("NewTurretPopupUI").empty(); });
+    host.Wait(1);
+    Global::InventoryManager().EquipItem(*Global::InventoryManager().GetInStockItems().front());
+    EXPECT_THAT(Completed(), ElementsAre(Inventory));
+
+    // The vest could still be worn, so the conditions hold when the popup goes, and are let go instead.
+    TapField("NewTurretPopupUI", "closeButtons");
+    host.Wait(2);
     EXPECT_FALSE(Arrow());
+    EXPECT_THAT(Completed(), ElementsAre(Inventory));
     TapField("BattlePageUI", "stagesButton");
 }
 
