@@ -54,6 +54,14 @@ protected:
         PlayStage();
     }
 
+    /// Closes the fusing result and the fusing screen by their own buttons.
+    void CloseTopPopups() {
+        for (const auto& [popup, field] : {std::pair("InventoryItemMergeResultPopUPUI", "closeButtons"),
+                                           std::pair("InventoryItemMergeScreenUI", "closeButton")}) {
+            if (!Playtest::FindComponents(popup).empty()) TapField(popup, field);
+        }
+    }
+
     static std::vector<ETutorialType> Completed() {
         return Global::SavesManager().TutorialsData().CompletedTutorials();
     }
@@ -181,6 +189,28 @@ TEST_F(TutorialPlayTest, APlayerWhoWearsAnItemUnaidedBeforeTheTutorialComesNever
     EXPECT_FALSE(Arrow());
     EXPECT_THAT(Completed(), ElementsAre(Inventory));
     TapField("BattlePageUI", "stagesButton");
+}
+
+TEST_F(TutorialPlayTest, WhenATutorialEndsTheNextWhoseConditionsHoldBegins) {
+    // Three like helmets to fuse, and a warrior key that no stage chest has announced.
+    Start(R"({"isFirstLevelCompleted":true,"completedLevels":4,"plays":4,"lastNewTurretUsed":true,
+              "tutorialsData":{"completedTutorials":[0,1,3]},
+              "currenciesData":{"currencyDatas":[{"Currency":4,"Amount":1}]},
+              "inventoryData":{"inStockItems":[{"ID":1,"ItemType":0},{"ID":1,"ItemType":0},{"ID":1,"ItemType":0}],
+                               "receivedItems":3}})");
+    for (int step = 0; step < 6; ++step) FollowArrow();
+    EXPECT_THAT(Completed(), ElementsAre(Inventory, UpgradeTurret, PurchaseTalent, FuseItems, OpenChest));
+
+    // The chest tutorial has begun, and waits for the stage chests to be looked at and put away.
+    CloseTopPopups();
+    EXPECT_FALSE(Arrow());
+    TapField("LobbyPageButton", "button", 2);
+    TapField("BattlePageUI", "stagesButton");
+    TapField("StagesChestsPopUpUI", "closeButton");
+    FollowArrow();
+    FollowArrow();
+    host.Wait(3);
+    EXPECT_EQ(GetAmount(ECurrencyType::WarriorChestKey), 0);
 }
 
 }  // namespace

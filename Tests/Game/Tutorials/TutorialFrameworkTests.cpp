@@ -2,6 +2,7 @@
 #include "GameAssets/Scripts/Tutorials/FocusOnButtonUITutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/TutorialFlowBase.h"
 #include "GameAssets/Scripts/Tutorials/TutorialSteps.h"
+#include "GameAssets/Scripts/Tutorials/TutorialsManager.h"
 #include "GameAssets/Scripts/Tutorials/WaitForNextFrameTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/WaitForScreenHiddenTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/WaitForScreenShownTutorialStep.h"
@@ -196,6 +197,19 @@ TEST_F(TutorialFrameworkTest, WaitingStepsFinishOnTheirScreenEvents) {
     Global::UIController()->ShowScreen<DrillUI>();
     host.Wait(0.6);
     EXPECT_THAT(TakeNotes(), ElementsAre("completed"));
+}
+
+TEST_F(TutorialFrameworkTest, OnlyTutorialsNotYetCompletedListenForTheirStart) {
+    // Every tutorial of the fixture's save is done: a second start-up adds no listener.
+    const std::size_t before = EventBase::CountAllListeners();
+    Global::TutorialsManager().Initialize();
+    EXPECT_EQ(EventBase::CountAllListeners(), before);
+
+    // None done: each of the four lobby tutorials hears two events and the chest tutorial one, and the
+    // manager hears all five.
+    Global::SavesManager().TutorialsData() = {};
+    Global::TutorialsManager().Initialize();
+    EXPECT_EQ(EventBase::CountAllListeners(), before + 4 * 2 + 1 + 5);
 }
 
 }  // namespace
