@@ -1,7 +1,7 @@
 #include "GameAssets/Scripts/Tutorials/FuseItems/FuseItemsTutorialImplementation.h"
 
-#include "GameAssets/Scripts/Tutorials/FocusOnButtonTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/FocusOnButtonUITutorialStep.h"
+#include "GameAssets/Scripts/Tutorials/FocusOnLobbyTab.h"
 #include "GameAssets/Scripts/Tutorials/TutorialSteps.h"
 #include "GameAssets/Scripts/Tutorials/WaitForNextFrameTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/WaitForScreenShownTutorialStep.h"
@@ -30,12 +30,7 @@ std::unique_ptr<ITutorialStep> PickCandidate(std::size_t index) {
 
 std::vector<std::unique_ptr<ITutorialStep>> FuseItemsTutorialImplementation::TutorialSteps() const {
     return Steps(std::make_unique<WaitForScreenShownTutorialStep<LobbyScreenUI>>(),
-                 std::make_unique<FocusOnButtonTutorialStep<LobbyScreenUI>>(
-                     [](LobbyScreenUI& lobby) -> Ref<Button> {
-                         const Ref<LobbyPageButton> tab = lobby.InventoryPageButton();
-                         return tab ? tab->Button() : nullptr;
-                     },
-                     false),
+                 FocusOnLobbyTab(&LobbyScreenUI::InventoryPageButton),
                  std::make_unique<WaitForNextFrameTutorialStep>(),
                  std::make_unique<FocusOnButtonUITutorialStep<LobbyScreenUI>>(
                      [](LobbyScreenUI& lobby) -> Ref<ButtonUI> {

@@ -1,7 +1,7 @@
 #include "GameAssets/Scripts/Tutorials/Inventory/InventoryTutorialImplementation.h"
 
-#include "GameAssets/Scripts/Tutorials/FocusOnButtonTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/FocusOnButtonUITutorialStep.h"
+#include "GameAssets/Scripts/Tutorials/FocusOnLobbyTab.h"
 #include "GameAssets/Scripts/Tutorials/TutorialSteps.h"
 #include "GameAssets/Scripts/Tutorials/WaitForNextFrameTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/WaitForScreenHiddenTutorialStep.h"
@@ -35,12 +35,7 @@ std::vector<std::unique_ptr<ITutorialStep>> InventoryTutorialImplementation::Tut
                      },
                      false),
                  std::make_unique<WaitForScreenHiddenTutorialStep<StagesChestsPopUpUI>>(),
-                 std::make_unique<FocusOnButtonTutorialStep<LobbyScreenUI>>(
-                     [](LobbyScreenUI& lobby) -> Ref<Button> {
-                         const Ref<LobbyPageButton> tab = lobby.InventoryPageButton();
-                         return tab ? tab->Button() : nullptr;
-                     },
-                     false),
+                 FocusOnLobbyTab(&LobbyScreenUI::InventoryPageButton),
                  std::make_unique<WaitForNextFrameTutorialStep>(),
                  std::make_unique<FocusOnButtonUITutorialStep<LobbyScreenUI>>(
                      [](LobbyScreenUI& lobby) -> Ref<ButtonUI> {

@@ -1,7 +1,7 @@
 #include "GameAssets/Scripts/Tutorials/OpenChest/OpenChestTutorialImplementation.h"
 
-#include "GameAssets/Scripts/Tutorials/FocusOnButtonTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/FocusOnButtonUITutorialStep.h"
+#include "GameAssets/Scripts/Tutorials/FocusOnLobbyTab.h"
 #include "GameAssets/Scripts/Tutorials/TutorialSteps.h"
 #include "GameAssets/Scripts/Tutorials/WaitForNextFrameTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/WaitForScreenHiddenTutorialStep.h"
@@ -13,12 +13,7 @@ namespace Kelvarn::inline Tutorials {
 
 std::vector<std::unique_ptr<ITutorialStep>> OpenChestTutorialImplementation::TutorialSteps() const {
     return Steps(std::make_unique<WaitForScreenHiddenTutorialStep<StagesChestsPopUpUI>>(),
-                 std::make_unique<FocusOnButtonTutorialStep<LobbyScreenUI>>(
-                     [](LobbyScreenUI& lobby) -> Ref<Button> {
-                         const Ref<LobbyPageButton> tab = lobby.StorePageButton();
-                         return tab ? tab->Button() : nullptr;
-                     },
-                     false),
+                 FocusOnLobbyTab(&LobbyScreenUI::StorePageButton),
                  std::make_unique<WaitForNextFrameTutorialStep>(),
                  std::make_unique<FocusOnButtonUITutorialStep<LobbyScreenUI>>(
                      [](LobbyScreenUI& lobby) -> Ref<ButtonUI> {

@@ -1,8 +1,8 @@
 #include "GameAssets/Scripts/Tutorials/PurchaseTalent/PurchaseTalentTutorialImplementation.h"
 
 #include "GameAssets/Scripts/Talents/TalentContentUI.h"
-#include "GameAssets/Scripts/Tutorials/FocusOnButtonTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/FocusOnButtonUITutorialStep.h"
+#include "GameAssets/Scripts/Tutorials/FocusOnLobbyTab.h"
 #include "GameAssets/Scripts/Tutorials/TutorialSteps.h"
 #include "GameAssets/Scripts/Tutorials/WaitForNextFrameTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/WaitForScreenShownTutorialStep.h"
@@ -14,12 +14,7 @@ namespace Kelvarn::inline Tutorials {
 
 std::vector<std::unique_ptr<ITutorialStep>> PurchaseTalentTutorialImplementation::TutorialSteps() const {
     return Steps(std::make_unique<WaitForScreenShownTutorialStep<LobbyScreenUI>>(),
-                 std::make_unique<FocusOnButtonTutorialStep<LobbyScreenUI>>(
-                     [](LobbyScreenUI& lobby) -> Ref<Button> {
-                         const Ref<LobbyPageButton> tab = lobby.HeroPageButton();
-                         return tab ? tab->Button() : nullptr;
-                     },
-                     false),
+                 FocusOnLobbyTab(&LobbyScreenUI::HeroPageButton),
                  std::make_unique<WaitForNextFrameTutorialStep>(),
                  std::make_unique<FocusOnButtonUITutorialStep<LobbyScreenUI>>(
                      [](LobbyScreenUI& lobby) -> Ref<ButtonUI> {

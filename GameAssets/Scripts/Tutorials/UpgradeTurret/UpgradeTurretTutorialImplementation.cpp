@@ -1,7 +1,7 @@
 #include "GameAssets/Scripts/Tutorials/UpgradeTurret/UpgradeTurretTutorialImplementation.h"
 
-#include "GameAssets/Scripts/Tutorials/FocusOnButtonTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/FocusOnButtonUITutorialStep.h"
+#include "GameAssets/Scripts/Tutorials/FocusOnLobbyTab.h"
 #include "GameAssets/Scripts/Tutorials/TutorialSteps.h"
 #include "GameAssets/Scripts/Tutorials/WaitForNextFrameTutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/WaitForScreenShownTutorialStep.h"
@@ -15,12 +15,7 @@ namespace Kelvarn::inline Tutorials {
 
 std::vector<std::unique_ptr<ITutorialStep>> UpgradeTurretTutorialImplementation::TutorialSteps() const {
     return Steps(std::make_unique<WaitForScreenShownTutorialStep<LobbyScreenUI>>(),
-                 std::make_unique<FocusOnButtonTutorialStep<LobbyScreenUI>>(
-                     [](LobbyScreenUI& lobby) -> Ref<Button> {
-                         const Ref<LobbyPageButton> tab = lobby.TurretsPageButton();
-                         return tab ? tab->Button() : nullptr;
-                     },
-                     false),
+                 FocusOnLobbyTab(&LobbyScreenUI::TurretsPageButton),
                  std::make_unique<WaitForNextFrameTutorialStep>(),
                  std::make_unique<FocusOnButtonUITutorialStep<LobbyScreenUI>>(
                      [](LobbyScreenUI& lobby) -> Ref<ButtonUI> {
