@@ -49,6 +49,14 @@ void ScrollView::BringIntoView(const Rect& item) {
     JumpTo(Offset() + glm::max(view.min - area.min, 0.0f) + glm::min(view.max - area.max, 0.0f));
 }
 
+void ScrollView::BringIntoViewInAll(const Rect& item) {
+    for (Ref<SceneObject> above = item.Object().Parent(); above; above = above->Parent()) {
+        const Ref<ScrollView> view = above->Find<ScrollView>();
+        if (view && view->IsRunning() && item.Object().IsWithin(view->Content().Object()))
+            view->BringIntoView(item);
+    }
+}
+
 void ScrollView::OnLateFrame() {
     const float seconds = Time::RealDelta();
     const auto left = [&](float rate) { return std::exp(-rate * seconds); };

@@ -20,6 +20,9 @@ public:
     /// Scrolls no further than is needed to show all of that rectangle.
     void BringIntoView(const Rect& item);
 
+    /// Brings it into view in every running scroll view whose content holds it, the innermost first.
+    static void BringIntoViewInAll(const Rect& item);
+
 private:
     friend class PointerRouter;
 

@@ -93,12 +93,7 @@ void ScriptedHost::HitKey(const std::string& name) {
 void ScriptedHost::Tap(SceneObject& target) {
     if (!target.IsActive()) throw Refusal(Format("{0} is not active", target.Name()));
 
-    const Ref<Rect> rect = target.Find<Rect>();
-    for (Ref<SceneObject> above = target.Parent(); rect && above; above = above->Parent()) {
-        const Ref<ScrollView> view = above->Find<ScrollView>();
-        if (view && view->IsRunning() && target.IsWithin(view->Content().Object()))
-            view->BringIntoView(*rect);
-    }
+    if (const Ref<Rect> rect = target.Find<Rect>()) ScrollView::BringIntoViewInAll(*rect);
 
     const std::optional<Vec2> point = PointOf(target);
     if (!point) throw Refusal(Format("{0} is not on the screen", target.Name()));

@@ -4,7 +4,6 @@
 
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ScrollView.h"
-#include "GameAssets/Scripts/Common/Extensions.h"
 #include "GameAssets/Scripts/CoroutinesHolder.h"
 #include "GameAssets/Scripts/Global.h"
 #include "GameAssets/Scripts/Tutorials/ITutorialStep.h"
@@ -71,13 +70,9 @@ private:
         watch = Global::CoroutinesHolder()->InvokeOnNextFrame({this, &FocusTutorialStep::Watch});
     }
 
+    /// A button in a scrolled list is scrolled into view, and the canvases laid out for the arrow.
     static void BringIntoView(SceneObject& element) {
-        const Ref<Rect> rect = element.Find<Rect>();
-        const Ref<SceneObject> parent = element.Parent();
-        const Ref<ScrollView> scroll = parent ? parent->FindInParents<ScrollView>() : nullptr;
-        if (!rect || !scroll) return;
-        Canvas::UpdateLayout();
-        scroll->SetNormalizedPosition(CalculateNormalizedPosition(*scroll, *rect));
+        if (const Ref<Rect> rect = element.Find<Rect>()) ScrollView::BringIntoViewInAll(*rect);
         Canvas::UpdateLayout();
     }
 

@@ -60,9 +60,17 @@ protected:
                 children:
                   - {name: Go, Rect: {size: [300, 120]}, Image: {takesPointer: true}, ButtonUI: {}}
                   - {name: Other, Rect: {size: [300, 120]}, Image: {takesPointer: true}, ButtonUI: {}}
-                  - {name: A, Rect: {size: [300, 120]}, Image: {takesPointer: true}, ButtonUI: {}}
-                  - {name: B, Rect: {size: [300, 120]}, Image: {takesPointer: true}, ButtonUI: {}}
-                  - {name: C, Rect: {size: [300, 120]}, Image: {takesPointer: true}, ButtonUI: {}})");
+                  - name: List
+                    use: Templates/UI/ScrollList
+                    Rect: {size: [fill, 300]}
+                    set:
+                      Content:
+                        VerticalLayout: {spacing: 10}
+                        children:
+                          - {name: A, Rect: {size: [300, 120]}, Image: {takesPointer: true}, ButtonUI: {}}
+                          - {name: B, Rect: {size: [300, 120]}, Image: {takesPointer: true}, ButtonUI: {}}
+                          - {name: Gap, Rect: {size: [300, 900]}}
+                          - {name: C, Rect: {size: [300, 120]}, Image: {takesPointer: true}, ButtonUI: {}})");
         Start(R"({"isFirstLevelCompleted":true,"tutorialsData":{"completedTutorials":[0,1,2,3,4]}})");
         // The lobby has finished opening, and what it opens then, before the drill comes.
         host.Wait(3);
@@ -176,6 +184,20 @@ TEST_F(TutorialFrameworkTest, AFocusEndsWhenItsButtonGoesAwayOrStopsTakingTaps) 
         EXPECT_TRUE(host.CanReach(drill->other->Object()));
         if (!destroy) drill->list[0]->SetInteractable(true);
     }
+}
+
+TEST_F(TutorialFrameworkTest, AButtonFarDownAListIsScrolledIntoViewBeforeItIsInFocus) {
+    ASSERT_FALSE(host.CanReach(drill->list[2]->Object()));
+    drill->list[2]->Clicked.Add(Forever, [] { Note("C clicked"); });
+    DrillFlow flow([] { return Steps(Focus([](DrillUI& drill) { return drill.list[2]; })); });
+    Run(flow);
+    EXPECT_TRUE(host.CanReach(drill->list[2]->Object()));
+    EXPECT_FALSE(host.CanReach(drill->list[0]->Object()));
+
+    // Tapped where it now stands, without the scroll that a test tap would make.
+    host.Tap(*Playtest::ScriptedHost::PointOf(drill->list[2]->Object()));
+    host.RunFrames();
+    EXPECT_THAT(TakeNotes(), ElementsAre("C clicked", "completed"));
 }
 
 TEST_F(TutorialFrameworkTest, WaitingStepsFinishOnTheirScreenEvents) {
