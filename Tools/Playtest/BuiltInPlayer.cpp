@@ -29,15 +29,6 @@ constexpr int FramesOfADrag = 24;
 // How far the finger moves in a frame for each unit that the hero is off its aim, in pixels.
 constexpr float DragGain = 12;
 
-Ref<Component> Find(std::string_view className) {
-    const std::vector<Ref<Component>> found = FindComponents(className);
-    return found.empty() ? nullptr : found.front();
-}
-
-std::vector<Ref<SceneObject>> Field(const Ref<Component>& component, std::string_view name) {
-    return component ? ObjectsInField(*component, name) : std::vector<Ref<SceneObject>>();
-}
-
 }  // namespace
 
 BuiltInPlayer::BuiltInPlayer(ScriptedHost& host, std::uint64_t seed) : host(host) {
@@ -55,8 +46,8 @@ BuiltInPlayer::Outcome BuiltInPlayer::PlayStage() {
     double nextDrag = start + SecondsBetweenDrags;
     std::optional<double> end;
     while (true) {
-        if (const Ref<Component> results = Find("LevelCompletedScreenUI")) {
-            const std::vector<Ref<SceneObject>> win = Field(results, "winState");
+        if (const Ref<Component> results = FindComponent("LevelCompletedScreenUI")) {
+            const std::vector<Ref<SceneObject>> win = ObjectsInField(results, "winState");
             return {.won = !win.empty() && win.front()->IsActive(),
                     .seconds = Time::Now() - start,
                     .offers = offers,
@@ -78,20 +69,20 @@ BuiltInPlayer::Outcome BuiltInPlayer::PlayStage() {
 }
 
 bool BuiltInPlayer::AnswerOffer() {
-    const Ref<Component> screen = Find("ChooseCardScreenUI");
+    const Ref<Component> screen = FindComponent("ChooseCardScreenUI");
     if (!screen) return false;
     if (screen != lastOffer) {
         lastOffer = screen;
         if (offers++ == 0) firstOffer = Time::Now() - start;
     }
-    const std::vector<Ref<SceneObject>> claim = Field(screen, "claimButton");
+    const std::vector<Ref<SceneObject>> claim = ObjectsInField(screen, "claimButton");
     if (TapAny(claim)) return true;
 
     // A face-down card is flipped by its flip button, a face-up one taken by the card itself.
     std::vector<Ref<SceneObject>> buttons;
     for (const auto& [row, button] :
          {std::pair("card5Contents", "flipButton"), std::pair("cardContents", "button")}) {
-        for (const Ref<SceneObject>& card : Field(screen, row)) {
+        for (const Ref<SceneObject>& card : ObjectsInField(screen, row)) {
             for (std::size_t i = 0; i < card->ComponentCount(); ++i) {
                 Component& view = card->ComponentAt(i);
                 if (view.GetComponentType().name != "CardContentUI") continue;
@@ -103,7 +94,7 @@ bool BuiltInPlayer::AnswerOffer() {
 }
 
 bool BuiltInPlayer::AnswerBuild() {
-    const Ref<Component> hint = Find("BuildTurretPopupUI");
+    const Ref<Component> hint = FindComponent("BuildTurretPopupUI");
     const Ref<Kelvarn::TurretsController> turrets = Kelvarn::TurretsController::Current();
     if (!hint || !turrets) return false;
     std::vector<Ref<SceneObject>> free;
@@ -117,7 +108,8 @@ bool BuiltInPlayer::AnswerBuild() {
     if (!point) return false;
     host.Tap(*point);
     // The hint goes as it hides; until then the tap is not made again.
-    for (int frame = 0; frame < FramesBetweenLooks && Find("BuildTurretPopupUI"); ++frame) host.RunFrames();
+    for (int frame = 0; frame < FramesBetweenLooks && FindComponent("BuildTurretPopupUI"); ++frame)
+        host.RunFrames();
     return true;
 }
 
@@ -133,7 +125,7 @@ bool BuiltInPlayer::TapAny(const std::vector<Ref<SceneObject>>& candidates) {
 
 void BuiltInPlayer::Steer() {
     const Ref<Kelvarn::HeroController> hero = Kelvarn::HeroController::Current();
-    const Ref<Component> dragArea = Find("InputController");
+    const Ref<Component> dragArea = FindComponent("InputController");
     if (!hero || hero->IsDead() || !dragArea) return;
 
     float sum = 0;

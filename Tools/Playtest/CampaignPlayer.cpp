@@ -39,21 +39,17 @@ constexpr int MostEnergySteps = 2 * 24 * 3600 / 300;
 // So many upgrades, each of which needs a popup, are made in one visit at most.
 constexpr int MostPurchasesAVisit = 60;
 
-std::vector<Ref<SceneObject>> Field(const Ref<Component>& component, std::string_view name) {
-    return component ? ObjectsInField(*component, name) : std::vector<Ref<SceneObject>>();
-}
-
 /// For a field that only some classes of a family describe.
 std::vector<Ref<SceneObject>> ObjectsInFieldIfAny(const Ref<Component>& component, std::string_view name) {
     try {
-        return Field(component, name);
+        return ObjectsInField(component, name);
     } catch (const Refusal&) {
         return {};
     }
 }
 
 Ref<SceneObject> FirstOf(const Ref<Component>& component, std::string_view name) {
-    const std::vector<Ref<SceneObject>> found = Field(component, name);
+    const std::vector<Ref<SceneObject>> found = ObjectsInField(component, name);
     return found.empty() ? nullptr : found.front();
 }
 
@@ -275,7 +271,7 @@ bool CampaignPlayer::TapIfLive(const Ref<SceneObject>& target) {
 bool CampaignPlayer::TapField(std::string_view className, std::string_view field, std::size_t index) {
     const std::vector<Ref<Component>> found = FindComponents(className);
     if (found.empty()) return false;
-    const std::vector<Ref<SceneObject>> targets = Field(found.back(), field);
+    const std::vector<Ref<SceneObject>> targets = ObjectsInField(found.back(), field);
     return index < targets.size() && TapIfLive(targets[index]);
 }
 
@@ -343,7 +339,8 @@ void CampaignPlayer::CollectInStore() {
     OpenPage(StorePage);
     // The free coin pack is the one that needs neither gems nor a video.
     for (const Ref<Component>& pack : FindComponents("GoldPackContentUI")) {
-        if (!Field(pack, "rewardedButton").empty() || !Field(pack, "priceText").empty()) continue;
+        if (!ObjectsInField(pack, "rewardedButton").empty() || !ObjectsInField(pack, "priceText").empty())
+            continue;
         if (TapIfLive(FirstOf(pack, "purchaseButton"))) CloseTopPopups();
     }
     // A key opens its chest; without one the same button would take gems.

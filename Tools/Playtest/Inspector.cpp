@@ -81,6 +81,15 @@ std::vector<Ref<Component>> FindComponents(std::string_view className) {
     return found;
 }
 
+std::vector<Ref<SceneObject>> ObjectsInField(const Ref<Component>& component, std::string_view fieldName) {
+    return component ? ObjectsInField(*component, fieldName) : std::vector<Ref<SceneObject>>();
+}
+
+Ref<Component> FindComponent(std::string_view className) {
+    const std::vector<Ref<Component>> found = FindComponents(className);
+    return found.empty() ? nullptr : found.front();
+}
+
 std::vector<Ref<SceneObject>> ObjectsInField(Component& component, std::string_view fieldName) {
     FieldSearch search(fieldName);
     component.Describe(search);

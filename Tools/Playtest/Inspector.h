@@ -16,6 +16,13 @@ std::vector<Engine::Ref<Engine::Component>> FindComponents(std::string_view clas
 std::vector<Engine::Ref<Engine::SceneObject>> ObjectsInField(Engine::Component& component,
                                                              std::string_view fieldName);
 
+/// The same for a component that may be gone, which refers to none.
+std::vector<Engine::Ref<Engine::SceneObject>> ObjectsInField(const Engine::Ref<Engine::Component>& component,
+                                                             std::string_view fieldName);
+
+/// The first active component of the class, or none.
+Engine::Ref<Engine::Component> FindComponent(std::string_view className);
+
 /// Writes a reference into the scene as what a player would see of its target.
 class Inspector final : public Engine::JsonWriter {
 public:

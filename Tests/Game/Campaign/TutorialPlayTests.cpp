@@ -27,10 +27,7 @@ protected:
         host.Wait(1);
     }
 
-    static Ref<Component> Arrow() {
-        const std::vector<Ref<Component>> arrows = Playtest::FindComponents("TutorialArrow");
-        return arrows.empty() ? nullptr : arrows.front();
-    }
+    static Ref<Component> Arrow() { return Playtest::FindComponent("TutorialArrow"); }
 
     /// Waits for the arrow and taps what it points at: the button that it stands on.
     void FollowArrow() {
