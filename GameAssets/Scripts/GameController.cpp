@@ -7,7 +7,6 @@
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/SceneManagement/SceneLoader.h"
 #include "GameAssets/Scripts/UI/Screens/GameplayScreenUI.h"
-#include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/LobbyScreenUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
@@ -68,10 +67,8 @@ void GameController::CloseScreens() {
     // Once the loading screen covers them, the lobby's screen and whatever a stage or the lobby left open go,
     // so that the lobby comes back alone and at normal speed, also when the way back started in a paused
     // stage.
-    for (const Ref<ScreenUI>& screen :
-         Global::UIController()->Object().FindAllInChildren<ScreenUI>(Search::IncludeInactive)) {
-        if (!screen->Object().Find<LoadingScreenUI>()) screen->Object().Destroy();
-    }
+    for (const Ref<ScreenUI>& screen : Global::UIController()->ScreensButLoading())
+        screen->Object().Destroy();
     Time::SetScale(1);
 }
 

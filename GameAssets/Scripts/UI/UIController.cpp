@@ -1,5 +1,7 @@
 #include "GameAssets/Scripts/UI/UIController.h"
 
+#include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
+
 namespace Kelvarn::inline UI {
 
 const ComponentRegistration<UIController> registration;
@@ -30,6 +32,13 @@ Ref<ScreenUI> UIController::Show(std::string_view className, Ref<ScreenUI> exist
         if (each->BringToFront()) each->Object().MoveToLastSibling();
     }
     return screen;
+}
+
+std::vector<Ref<ScreenUI>> UIController::ScreensButLoading() const {
+    std::vector<Ref<ScreenUI>> screens = Object().FindAllInChildren<ScreenUI>(Search::IncludeInactive);
+    std::erase_if(screens,
+                  [](const Ref<ScreenUI>& screen) { return screen->Object().Find<LoadingScreenUI>(); });
+    return screens;
 }
 
 void UIController::Hide(Ref<ScreenUI> screen, Callback<> onHidden) {

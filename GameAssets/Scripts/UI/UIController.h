@@ -35,6 +35,9 @@ public:
         return Object().FindInChildren<T>(Search::IncludeInactive);
     }
 
+    /// Every screen, inactive and hiding ones too, but the loading screen, which stays over everything.
+    std::vector<Ref<ScreenUI>> ScreensButLoading() const;
+
     /// The parent of the widgets that follow something in the world.
     SceneObject& HUDLayer() const { return hudLayer->Object(); }
     Engine::Canvas& Canvas() const { return *canvas; }

@@ -9,7 +9,6 @@
 #include "GameAssets/Scripts/UI/Pages/StorePage/StorePage.h"
 #include "GameAssets/Scripts/UI/Pages/TurretPage/NewTurretPopupUI.h"
 #include "GameAssets/Scripts/UI/Pages/TurretPage/TurretsPage.h"
-#include "GameAssets/Scripts/UI/Screens/LoadingScreenUI.h"
 #include "GameAssets/Scripts/UI/Screens/SettingsPopupUI.h"
 #include "GameAssets/Scripts/UI/UIController.h"
 
@@ -71,10 +70,8 @@ Ref<UI::HeroPage> LobbyScreenUI::HeroPage() const {
 
 void LobbyScreenUI::ShowStore(Ref<UI::StorePage> storePage) {
     // Also a screen that is already hiding is told again; the loading screen stays over everything.
-    for (const Ref<ScreenUI>& screen :
-         Global::UIController()->Object().FindAllInChildren<ScreenUI>(Search::IncludeInactive)) {
-        if (screen.Get() == this || screen->Object().Find<LoadingScreenUI>()) continue;
-        screen->Hide();
+    for (const Ref<ScreenUI>& screen : Global::UIController()->ScreensButLoading()) {
+        if (screen.Get() != this) screen->Hide();
     }
     if (storePage) storePage->ResetPage();
     ShowPage(PageType::Store);
