@@ -57,10 +57,6 @@ void DebugMenu::OnDisable() {
     }
 }
 
-void DebugMenu::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-}
-
 void DebugMenu::StepLevels(bool isElite, int step) {
     SavesManager& save = Global::SavesManager();
     const int count = std::max(0, Saturated(std::int64_t{save.CompletedLevelsOf(isElite)} + step));

@@ -28,7 +28,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void StepLevels(bool isElite, int step);
     void RedrawLevels();
