@@ -22,6 +22,17 @@ float TypeBonus(EDamageType type) {
     return 0;
 }
 
+/// Adds to the running total under that key, which joins the list the first time it is seen.
+template <class Key, class Value>
+void AddTo(std::vector<std::pair<Key, float>>& totals, const Value& key, float amount) {
+    const auto total = std::ranges::find(totals, key, &std::pair<Key, float>::first);
+    if (total == totals.end()) {
+        totals.emplace_back(key, amount);
+    } else {
+        total->second += amount;
+    }
+}
+
 }  // namespace
 
 void DamageHelper::DealDamage(const IDamageSource& turret, Enemy& enemy, Vec3 hitPoint, float damage,
@@ -41,21 +52,9 @@ void DamageHelper::DealDamage(const IDamageSource& turret, Enemy& enemy, Vec3 hi
     enemy.DealDamage(value);
     FloatingTextCreator::Create(value, hitPoint, color);
 
-    const auto total = std::ranges::find(Stats, type, &std::pair<EDamageType, float>::first);
-    if (total == Stats.end()) {
-        Stats.emplace_back(type, value);
-    } else {
-        total->second += value;
-    }
-
+    AddTo(Stats, type, value);
     const auto* const source = dynamic_cast<const Component*>(&turret);
-    const std::string_view kind = source ? source->GetComponentType().name : std::string_view("Other");
-    const auto byKind = std::ranges::find(SourceTotals, kind, &std::pair<std::string, float>::first);
-    if (byKind == SourceTotals.end()) {
-        SourceTotals.emplace_back(kind, value);
-    } else {
-        byKind->second += value;
-    }
+    AddTo(SourceTotals, source ? source->GetComponentType().name : std::string_view("Other"), value);
 }
 
 void DamageHelper::ClearStats() {
