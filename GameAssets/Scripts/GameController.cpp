@@ -1,5 +1,6 @@
 #include "GameAssets/Scripts/GameController.h"
 
+#include "GameAssets/Scripts/Ads/AdsManager.h"
 #include "GameAssets/Scripts/Audio/AudioManager.h"
 #include "GameAssets/Scripts/EventBus.h"
 #include "GameAssets/Scripts/Global.h"
@@ -69,7 +70,8 @@ void GameController::CloseScreens() {
     // stage.
     for (const Ref<ScreenUI>& screen : Global::UIController()->ScreensButLoading())
         screen->Object().Destroy();
-    Time::SetScale(1);
+    // The consent dialog at start-up holds the game until it is answered.
+    if (!Global::AdsManager().IsPausedByCMP()) Time::SetScale(1);
 }
 
 void GameController::OnMainMenuLoaded() {

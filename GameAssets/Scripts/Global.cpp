@@ -68,6 +68,10 @@ AnalyticsDataCollector& Global::AnalyticsDataCollector() {
     return Kelvarn::AnalyticsDataCollector::Instance();
 }
 
+TutorialsManager& Global::TutorialsManager() {
+    return Kelvarn::TutorialsManager::Instance();
+}
+
 InventoryManager& Global::InventoryManager() {
     return Kelvarn::InventoryManager::Instance();
 }
@@ -116,12 +120,12 @@ SpecialPackManager& Global::SpecialPackManager() {
     return Kelvarn::SpecialPackManager::Instance();
 }
 
-TutorialsManager& Global::TutorialsManager() {
-    return Kelvarn::TutorialsManager::Instance();
-}
-
 Ref<const GeneralParameters> Global::GeneralParameters() {
     return Kelvarn::GeneralParameters::Instance();
+}
+
+Ref<const TutorialsParameters> Global::TutorialsParameters() {
+    return Kelvarn::TutorialsParameters::Instance();
 }
 
 Ref<const HeroParameters> Global::HeroParameters() {
@@ -186,10 +190,6 @@ Ref<const EnergyParameters> Global::EnergyParameters() {
 
 Ref<const SpecialPackParameters> Global::SpecialPackParameters() {
     return Kelvarn::SpecialPackParameters::Instance();
-}
-
-Ref<const TutorialsParameters> Global::TutorialsParameters() {
-    return Kelvarn::TutorialsParameters::Instance();
 }
 
 Ref<const InventoryBank> Global::InventoryBank() {

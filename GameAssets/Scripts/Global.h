@@ -16,8 +16,8 @@ public:
     static Engine::Ref<Kelvarn::CoroutinesHolder> CoroutinesHolder();
 
     // Managers.
-    static Kelvarn::TutorialsManager& TutorialsManager();
     static Kelvarn::AnalyticsDataCollector& AnalyticsDataCollector();
+    static Kelvarn::TutorialsManager& TutorialsManager();
     static Kelvarn::InventoryManager& InventoryManager();
     static Kelvarn::TurretsManager& TurretsManager();
     static Kelvarn::TalentsManager& TalentsManager();
@@ -33,6 +33,7 @@ public:
 
     // Designer data.
     static Engine::Ref<const Kelvarn::GeneralParameters> GeneralParameters();
+    static Engine::Ref<const Kelvarn::TutorialsParameters> TutorialsParameters();
     static Engine::Ref<const Kelvarn::HeroParameters> HeroParameters();
     static Engine::Ref<const Kelvarn::CardsParameters> CardsParameters();
     static Engine::Ref<const Kelvarn::InventoryParameters> InventoryParameters();
@@ -49,7 +50,6 @@ public:
     static Engine::Ref<const Kelvarn::DailyQuestsParameters> DailyQuestsParameters();
     static Engine::Ref<const Kelvarn::EnergyParameters> EnergyParameters();
     static Engine::Ref<const Kelvarn::SpecialPackParameters> SpecialPackParameters();
-    static Engine::Ref<const Kelvarn::TutorialsParameters> TutorialsParameters();
     static Engine::Ref<const Kelvarn::InventoryBank> InventoryBank();
     static Engine::Ref<const Kelvarn::TurretsBank> TurretsBank();
     static Engine::Ref<const Kelvarn::ChipsBank> ChipsBank();

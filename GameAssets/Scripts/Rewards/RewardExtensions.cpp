@@ -83,6 +83,8 @@ std::vector<Reward> ConvertRewards(const std::vector<Reward>& rewards) {
 
     std::vector<Reward> payout;
     for (const Reward& reward : rewards) {
+        // Dropped before anything is drawn for it, so that it spends no draw.
+        if (reward.HasAmount() && reward.Amount == 0) continue;
         const auto drawEach = [&](auto draw) {
             for (int i = 0; i < reward.Amount; ++i) AddTo(payout, draw());
         };

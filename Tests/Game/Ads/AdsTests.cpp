@@ -110,9 +110,11 @@ TEST_F(AdsTest, DebugModeAndPremiumPayAtOnceWithoutAVideo) {
     EXPECT_THAT(TakeNotes(), ElementsAre("paid", "paid"));
 }
 
-TEST_F(AdsTest, TheConsentDialogHoldsTheGameUntilItIsAnswered) {
+class ConsentTest : public AdsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ConsentTest, TheConsentDialogHoldsTheGameUntilItIsAnswered) {
     Write("Platform/Settings", "asksForConsent: true");
-    Launch();
+    Launch(GetParam());
     host.Wait(3);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(Scene::FindAnywhere<LoadingScreenUI>()->IsShown());
@@ -128,6 +130,10 @@ TEST_F(AdsTest, TheConsentDialogHoldsTheGameUntilItIsAnswered) {
     EventBus::GloryChestOpened.Raise(1);
     EXPECT_EQ(data.Read("analytics.jsonl"), "");
 }
+
+// A new player goes into the first stage, a returning one to the lobby: either way waits for the answer.
+INSTANTIATE_TEST_SUITE_P(NewAndReturningPlayers, ConsentTest,
+                         testing::Values("", R"({"isFirstLevelCompleted":true,"completedLevels":2})"));
 
 using AnalyticsTest = GameTest;
 

@@ -77,6 +77,22 @@ TEST_F(RewardTest, TurretBlueprintsAreSharedAmongUpToThreeUnlockedKinds) {
         EXPECT_EQ(AmountsOf(ConvertRewards({{.Type = RandomTurretBlueprint, .Amount = amount}})), shares);
     }
 
+    Save().SetCompletedLevels(5);
+    const auto kindsAfter = [](const std::vector<Reward>& first, int seed) {
+        Random.Seed(seed);
+        ConvertRewards(first);
+        std::vector<int> kinds;
+        for (int i = 0; i < 4; ++i) {
+            for (const Reward& share : ConvertRewards({{.Type = RandomTurretBlueprint, .Amount = 3}}))
+                kinds.push_back(share.Turret->ID());
+        }
+        return kinds;
+    };
+    for (int seed = 1; seed < 4; ++seed) {
+        EXPECT_EQ(kindsAfter({{.Type = RandomTurretBlueprint}}, seed), kindsAfter({}, seed))
+            << "nothing is drawn for none";
+    }
+
     for (int i = 0; i < 40; ++i) ConvertAndReceive({{.Type = RandomTurretBlueprint, .Amount = 1}});
     EXPECT_EQ(Save().TurretsBlueprintsData().GetAll().size(), 4) << "any kind can come first";
 }
