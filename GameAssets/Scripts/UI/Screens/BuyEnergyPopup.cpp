@@ -69,8 +69,8 @@ void BuyEnergyPopup::OnBuyClicked() {
     const EnergyParameters& energy = *Global::EnergyParameters();
     if (Spend(ECurrencyType::Hard, energy.HardPrice())) return AddEnergy(energy.EnergyAmountForHard());
     // Too few gems: the store at its gem packs, which also closes this popup.
-    if (const Ref<LobbyScreenUI> lobby = Global::UIController()->GetScreen<LobbyScreenUI>())
-        lobby->ShowStore(ECurrencyType::Hard);
+    const Ref<LobbyScreenUI> lobby = LobbyScreenUI::Instance();
+    if (lobby && lobby->IsShown() && !lobby->IsHiding()) lobby->ShowStore(ECurrencyType::Hard);
 }
 
 void BuyEnergyPopup::OnFreeEnergyRewarded() {

@@ -12,7 +12,7 @@ public:
 private:
     void OnCreate() override { button->Purchased.Add(this, &DiamondsPackContentUI::OnPurchased); }
 
-    /// Grants the product's rewards and its extra ones, and shows them.
+    /// Shows the product's rewards and its extra ones, which the purchase has granted already.
     void OnPurchased();
 
     Ref<IAPButton> button;
