@@ -12,11 +12,6 @@ void AudioSource::Play() {
         voice = device->Play(*sound.clip, sound.volume, sound.pitch, sound.loops);
 }
 
-void AudioSource::Stop() {
-    Silence();
-    hasBeenStarted = false;
-}
-
 void AudioSource::OnEnable() {
     if (hasBeenStarted && sound.loops) Play();
 }

@@ -22,9 +22,8 @@ public:
 
     /// From the start.
     void Play();
-    void Stop();
 
-    /// From Play to Stop, whether or not there is a device or the clip has run out.
+    /// Since the first Play, whether or not there is a device or the clip has run out.
     bool HasBeenStarted() const { return hasBeenStarted; }
 
 private:

@@ -13,11 +13,6 @@ Vec3 Normalized(Vec3 vector) {
     return length > 1e-5f ? vector / length : Vec3();
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
-    const float distance = glm::distance(from, to);
-    return distance <= maxDistance || distance == 0 ? to : from + (to - from) * (maxDistance / distance);
-}
-
 Quat AngleAxis(float degrees, Vec3 axis) {
     return glm::angleAxis(glm::radians(degrees), Normalized(axis));
 }

@@ -74,9 +74,6 @@ float InverseLerp(float from, float to, float value);
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);
 
-/// Steps toward the target by at most that distance, without overshooting.
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
-
 Quat AngleAxis(float degrees, Vec3 axis);
 
 /// The rotation whose forward is the direction and whose top points upward; none for a zero direction.

@@ -8,7 +8,6 @@ namespace Engine {
 
 namespace {
 
-const ComponentRegistration<SphereCollider> sphereRegistration;
 const ComponentRegistration<BoxCollider> boxRegistration;
 const ComponentRegistration<CapsuleCollider> capsuleRegistration;
 
@@ -33,15 +32,6 @@ void Collider::OnDisable() {
 void Collider::SetMass(float value) {
     if (value == std::exchange(mass, value)) return;
     if (body) body = std::make_unique<PhysicsBody>(*this, mass);
-}
-
-void SphereCollider::Describe(Fields& fields) {
-    Collider::Describe(fields);
-    fields("radius", radius);
-}
-
-Solid SphereCollider::SolidAt(Vec3 worldScale) const {
-    return {Vec3(), radius * std::max({worldScale.x, worldScale.y, worldScale.z})};
 }
 
 void BoxCollider::Describe(Fields& fields) {

@@ -40,15 +40,6 @@ private:
     std::unique_ptr<PhysicsBody> body;
 };
 
-class SphereCollider final : public Collider {
-public:
-    void Describe(Fields& fields) override;
-    Solid SolidAt(Vec3 worldScale) const override;
-
-private:
-    float radius = 0.5f;
-};
-
 class BoxCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;

@@ -10,7 +10,6 @@ class RigidBody final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
 
 private:

@@ -117,12 +117,12 @@ void CardContentUI::SetRewardedState() {
 }
 
 void CardContentUI::FadeOut(Callback<> onFinish) {
-    Fade(*canvasGroup, 0, FadeSeconds).UseRealTime().OnComplete(std::move(onFinish));
+    Tweens::Fade(*canvasGroup, 0, FadeSeconds).UseRealTime().OnComplete(std::move(onFinish));
 }
 
 void CardContentUI::FadeOutTexts() {
     for (const Ref<CanvasGroup>& group : textCanvasGroups)
-        Fade(*group, 0, TextFadeSeconds).SetDelay(TextFadeDelay).UseRealTime();
+        Tweens::Fade(*group, 0, TextFadeSeconds).SetDelay(TextFadeDelay).UseRealTime();
 }
 
 void CardContentUI::OnFlipClicked() {

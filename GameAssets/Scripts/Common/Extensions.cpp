@@ -17,12 +17,6 @@ Tween ScaleAppear(Transform& targetTransform, float duration, Callback<> onCompl
         .OnComplete(std::move(onComplete));
 }
 
-Tween Fade(CanvasGroup& group, float alpha, float duration) {
-    return Tweens::To(
-        group, [&group] { return group.Alpha(); }, [&group](float value) { group.SetAlpha(value); }, alpha,
-        duration);
-}
-
 Tween ScaleDisappear(Transform& targetTransform, float duration, bool resetScaleOnComplete,
                      Callback<> onComplete, float delay, Ease ease) {
     const Vec3 scaleAfterwards = resetScaleOnComplete ? targetTransform.LocalScale() : Vec3(0);

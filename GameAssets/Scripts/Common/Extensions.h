@@ -64,9 +64,6 @@ Tween ScaleAppear(Transform& targetTransform, float duration, Callback<> onCompl
 Tween ScaleDisappear(Transform& targetTransform, float duration, bool resetScaleOnComplete,
                      Callback<> onComplete = {}, float delay = 0, Ease ease = Ease::InBack);
 
-/// Takes a group's opacity from what it is to another, in 0..1.
-Tween Fade(CanvasGroup& group, float alpha, float duration);
-
 inline Vec3 XY(Vec3 vector) {
     return {vector.x, vector.y, 0};
 }

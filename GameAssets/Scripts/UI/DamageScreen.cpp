@@ -25,7 +25,7 @@ void DamageScreen::OnDisable() {
 void DamageScreen::OnHeroDamaged() {
     Tweens::Kill(*canvasGroup);
     canvasGroup->SetAlpha(1);
-    Fade(*canvasGroup, 0, FadeSeconds).SetDelay(FadeDelay);
+    Tweens::Fade(*canvasGroup, 0, FadeSeconds).SetDelay(FadeDelay);
     hurtSound.Play();
 }
 

@@ -34,7 +34,7 @@ void FloatingText::Init(int value, Vec3 position) {
         GetTransform().SetPosition(Canvas::FromScreen(main->WorldToScreen(position)));
     valueText->SetText(Format(valueTextFormat, std::max(value, 1)));
 
-    Fade(*canvasGroup, 0, DisappearDuration)
+    Tweens::Fade(*canvasGroup, 0, DisappearDuration)
         .SetDelay(FadeDelay)
         .SetEase(Ease::Linear)
         .OnComplete(this, [this] { Object().Destroy(); });

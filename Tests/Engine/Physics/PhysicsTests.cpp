@@ -20,8 +20,6 @@ protected:
 
 TEST_F(PhysicsTest, RaysAndSpheresMeetEachShapeOnItsSurface) {
     const std::pair<const char*, float> surfaceAt[] = {
-        {"SphereCollider: {radius: 1}", 9},
-        {"{scale: 2, SphereCollider: {radius: 1, center: [0, 0, 1]}}", 10},
         {"BoxCollider: {size: [1, 1, 4]}", 8},
         {"{rotation: [0, 90, 0], scale: [3, 1, 1], BoxCollider: {}}", 8.5f},
         {"CapsuleCollider: {radius: 0.4, height: 1.8}", 9.6f},
@@ -73,7 +71,7 @@ TEST_F(PhysicsTest, AllHitsComeNearestFirstAndLayersFilterThem) {
 }
 
 TEST_F(PhysicsTest, QueriesSeeTheSceneAsItIsNow) {
-    const Ref<SceneObject> parent = CreateFrom("{position: [5, 0, 10], children: [{SphereCollider: {}}]}");
+    const Ref<SceneObject> parent = CreateFrom("{position: [5, 0, 10], children: [{BoxCollider: {}}]}");
     const Ref<Collider> collider = parent->FindInChildren<Collider>();
     EXPECT_FALSE(Physics::Raycast(Ahead));
 

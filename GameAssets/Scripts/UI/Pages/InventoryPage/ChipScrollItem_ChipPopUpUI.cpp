@@ -64,7 +64,7 @@ void ChipScrollItem_ChipPopUpUI::RedBlinkStart() {
     if (!canvasGroup || !canBlink) return;
     canBlink = false;
     canvasGroup->SetAlpha(0);
-    Fade(*canvasGroup, 1, BlinkHalf)
+    Tweens::Fade(*canvasGroup, 1, BlinkHalf)
         .SetEase(Ease::InOutSine)
         .SetLoops(BlinkHalves, Loop::Yoyo)
         .OnComplete(this, [this] {

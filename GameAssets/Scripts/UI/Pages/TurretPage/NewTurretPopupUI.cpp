@@ -35,7 +35,7 @@ void NewTurretPopupUI::Hide(Callback<> onHidden) {
     Transform& flying = icon.GetTransform();
     const Vec3 tab = lobby->TurretsPageButton()->Position();
     Tweens::Jump(flying, tab, 700, 0.75f).SetDelay(0.3f).SetEase(Ease::Linear).OnComplete(flying, [&icon] {
-        Fade(*icon.Find<CanvasGroup>(), 0, 0.3f).SetEase(Ease::Linear).OnComplete(icon, [&icon] {
+        Tweens::Fade(*icon.Find<CanvasGroup>(), 0, 0.3f).SetEase(Ease::Linear).OnComplete(icon, [&icon] {
             icon.Destroy();
         });
     });
