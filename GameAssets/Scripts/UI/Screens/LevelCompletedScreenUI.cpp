@@ -14,6 +14,7 @@ void LevelCompletedScreenUI::Describe(Fields& fields) {
     fields("continueButton", continueButton);
     fields("rewardsGroup", rewardsGroup);
     fields("rewardedButton", rewardedButton);
+    fields("rewardsPanel", rewardsPanel, Optional);
 }
 
 void LevelCompletedScreenUI::OnCreate() {
@@ -29,6 +30,7 @@ void LevelCompletedScreenUI::Show(const AnyScreenParameters& given) {
     defeatState->SetActive(!parameters.Success);
     RewardContentUI::AddCells(parameters.Rewards, rewardsGroup->Object(), spawnedRewards);
     rewardedButton->Object().SetActive(!parameters.Rewards.empty());
+    if (rewardsPanel) rewardsPanel->SetActive(!parameters.Rewards.empty());
 }
 
 void LevelCompletedScreenUI::OnRewarded() {

@@ -28,6 +28,7 @@ private:
     Ref<ButtonUI> continueButton;
     Ref<Rect> rewardsGroup;
     Ref<RewardedButton> rewardedButton;
+    Ref<SceneObject> rewardsPanel;  // Whatever frames the cells; hidden when a stage pays nothing.
 
     Parameters parameters;
     std::vector<Ref<RewardContentUI>> spawnedRewards;
