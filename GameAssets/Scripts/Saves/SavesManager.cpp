@@ -98,7 +98,11 @@ std::unique_ptr<SavesManager> SavesManager::Load() {
 
     auto loaded = std::make_unique<SavesManager>();
     const std::optional<std::string> problem = FromJson(text, *loaded);
-    if (!problem) return loaded;
+    if (!problem) {
+        for (int* const count : {&loaded->completedLevels, &loaded->completedEliteLevels})
+            *count = std::clamp(*count, 0, MostCompletedLevels);
+        return loaded;
+    }
 
     // It reaches the disk in the same transaction as the save that replaces it.
     std::string key;

@@ -62,14 +62,16 @@ public:
 
     int CompletedLevels() const { return completedLevels; }
     int CompletedEliteLevels() const { return completedEliteLevels; }
-    void SetCompletedLevels(int value) { Store(completedLevels, value); }
-    void SetCompletedEliteLevels(int value) { Store(completedEliteLevels, value); }
+    void SetCompletedLevels(int value) { Store(completedLevels, std::clamp(value, 0, MostCompletedLevels)); }
+    void SetCompletedEliteLevels(int value) {
+        Store(completedEliteLevels, std::clamp(value, 0, MostCompletedLevels));
+    }
     int CompletedLevelsOf(bool isElite) const { return isElite ? completedEliteLevels : completedLevels; }
 
     /// Counts one more won stage of that mode.
     void AddCompletedLevelOf(bool isElite) {
         int& count = isElite ? completedEliteLevels : completedLevels;
-        Store(count, Saturated(count + std::int64_t{1}));
+        Store(count, std::min(count, MostCompletedLevels - 1) + 1);
     }
 
     /// The number of a mode's first stage that has not been won.
@@ -114,6 +116,8 @@ public:
 
 private:
     static constexpr int FirstRunSoftCurrency = 3200;
+    /// So that the stage after the last one won always has a number. A count below 0 would lock every stage.
+    static constexpr int MostCompletedLevels = std::numeric_limits<int>::max() - 1;
 
     /// Null when nothing is stored, or nothing that can be read.
     static std::unique_ptr<SavesManager> Load();
