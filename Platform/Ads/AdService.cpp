@@ -8,6 +8,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tweening/Tweens.h"
 #include "Platform/Ads/ConsentService.h"
+#include "Platform/Ads/PlatformSettings.h"
 #include "Platform/Ads/RewardedVideo.h"
 
 namespace Platform {
@@ -44,6 +45,8 @@ void AdService::SetUserId(std::string id) {
 }
 
 void AdService::Initialize() {
+    const Ref<const PlatformSettings> settings = Asset::Load<PlatformSettings>(PlatformSettings::Path);
+    if (settings && settings->adLoadsFail) TheState().faults.loadingFails = true;
     ReportInitializedWhenFree();
 }
 

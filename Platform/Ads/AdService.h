@@ -26,7 +26,8 @@ public:
 
     static void SetUserId(std::string id);
 
-    /// Initialized follows, once no consent dialog is open.
+    /// Initialized follows, once no consent dialog is open. `adLoadsFail` in Platform/Settings makes every
+    /// load fail from then on.
     static void Initialize();
 
     static void LoadRewarded(AdUnit adUnit);
@@ -36,7 +37,7 @@ public:
     /// that is closed early only Hidden.
     static void ShowRewarded(AdUnit adUnit, std::string placement);
 
-    /// Lets tests and tools see how the game copes.
+    /// Lets tests and tools see how the game copes; developers have the switch in Platform/Settings.
     struct Faults {
         bool loadingFails = false;
         bool displayFails = false;

@@ -1,11 +1,11 @@
 #include "Platform/Ads/ConsentService.h"
 
 #include "Engine/Host/FrameLoop.h"
-#include "Engine/Resources/Asset.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
+#include "Platform/Ads/PlatformSettings.h"
 
 namespace Platform {
 
@@ -14,12 +14,6 @@ using namespace Engine;
 namespace {
 
 constexpr const char* AnswerKey = "Platform.HasConsented";
-
-struct Settings final : Asset {
-    void Describe(Fields& fields) override { fields("asksForConsent", asksForConsent); }
-
-    bool asksForConsent = false;
-};
 
 struct ConsentDialog final : Component {
     void Describe(Fields& fields) override {
@@ -45,7 +39,7 @@ void Finish(const ConsentService::Completion& onComplete) {
 }  // namespace
 
 bool ConsentService::HasSupportedPlatform() {
-    const Ref<const Settings> settings = Asset::Load<Settings>("Platform/Settings");
+    const Ref<const PlatformSettings> settings = Asset::Load<PlatformSettings>(PlatformSettings::Path);
     return settings && settings->asksForConsent;
 }
 
