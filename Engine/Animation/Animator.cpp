@@ -56,6 +56,8 @@ void Animator::Enter(const State& next) {
 }
 
 void Animator::Bind() {
+    bindings.reserve(controller->Channels().size());
+    pose.reserve(controller->Channels().size());
     for (const auto& [target, property] : controller->Channels()) {
         const ObjectLookup found = ObjectLookup::Around(Object(), Object(), target);
         Binding& binding = bindings.emplace_back();

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Host/FrameLoop.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Resources/Template.h"
@@ -85,12 +86,29 @@ public:
 
     DrawStatistics Draw() { return host->Draw(); }
 
+    /// The quads of the last picture: particles, beams and trails; and the canvases, damage numbers among
+    /// them.
+    std::size_t EffectQuads() const {
+        std::size_t quads = 0;
+        for (const WorldView& view : picture.views) quads += view.effectQuads.Vertices().size() / 4;
+        return quads;
+    }
+    std::size_t OverlayQuads() const { return picture.overlay.Vertices().size() / 4; }
+
     void RunFrame() {
         host->MoveClock(FrameLength);
         FrameLoop::Run(FrameLength, [this] {
             FrameLoop::BuildPicture(picture);
             benchmark::DoNotOptimize(picture.views.data());
         });
+    }
+
+    /// A frame that nobody sees, at a game speed of its own.
+    void RunUndrawnFrame(double length, float timeScale) {
+        host->MoveClock(length);
+        Time::SetScale(timeScale);
+        FrameLoop::Run(length, [] {});
+        Time::SetScale(1);
     }
 
 private:
@@ -159,13 +177,44 @@ void BattleFrame(benchmark::State& state) {
     if (battle.Turrets() != static_cast<int>(BuildCards.size())) state.SkipWithError("a turret is missing");
     state.counters["enemies"] = battle.Live();
     state.counters["objects"] = static_cast<double>(SceneObject::Count());
-    state.counters["drawCalls"] = battle.Draw().drawCalls;
+    const DrawStatistics drawn = battle.Draw();
+    state.counters["drawCalls"] = drawn.drawCalls;
+    state.counters["triangles"] = drawn.triangles;
+    state.counters["effectQuads"] = static_cast<double>(battle.EffectQuads());
+    state.counters["overlayQuads"] = static_cast<double>(battle.OverlayQuads());
+}
+
+/// One frame of 1/60 s of the same battle played at ten times its speed, about eight physics steps, with
+/// nothing listed for drawing. Under 16.7 ms, the game keeps up with the clock.
+void FastBattleFrame(benchmark::State& state) {
+    constexpr double FastFrameLength = 1.0 / 60;
+    constexpr float Speed = 10;
+    constexpr int enemies = 200;
+    Battle& battle = Battle::Get();
+    if (!battle.IsReady()) return state.SkipWithError("the stage did not start");
+    for (int frame = 0; frame < 60; ++frame) {
+        battle.Keep(enemies);
+        battle.RunUndrawnFrame(FastFrameLength, Speed);
+    }
+    // So many fall in a frame this long that the count is taken at its start.
+    int live = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        battle.Keep(enemies);
+        live = battle.Live();
+        state.ResumeTiming();
+        battle.RunUndrawnFrame(FastFrameLength, Speed);
+    }
+    if (battle.Turrets() != static_cast<int>(BuildCards.size())) state.SkipWithError("a turret is missing");
+    state.counters["enemies"] = live;
+    state.counters["objects"] = static_cast<double>(SceneObject::Count());
 }
 
 }  // namespace
 
 void RegisterBattleBenchmarks() {
     for (const int enemies : {50, 200}) benchmark::RegisterBenchmark("battle", BattleFrame)->Arg(enemies);
+    benchmark::RegisterBenchmark("battle/200/x10", FastBattleFrame);
 }
 
 }  // namespace Benchmarks
