@@ -1,6 +1,7 @@
 #include "Tests/Game/Robustness/PlaytestProcess.h"
 
 #include <cerrno>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -84,6 +85,16 @@ int PlaytestProcess::Finish() {
     int status = -1;
     if (child >= 0) waitpid(std::exchange(child, -1), &status, 0);
     return status;
+}
+
+double PlaytestProcess::ResidentMegabytes() const {
+    if (child < 0) return 0;
+    // Its second number is the resident size in pages.
+    std::ifstream statm("/proc/" + std::to_string(child) + "/statm");
+    long long pages = 0;
+    long long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 std::optional<std::string> PlaytestProcess::ReadLine(std::optional<Clock::time_point> deadline) {

@@ -31,6 +31,10 @@ public:
     /// Closes its input, so that it ends by itself, and returns its exit status.
     int Finish();
 
+    /// The memory of the process that is in RAM now, in megabytes, read from outside it so that the reading
+    /// costs the game nothing; 0 when it has ended.
+    double ResidentMegabytes() const;
+
 private:
     std::optional<std::string> ReadLine(std::optional<std::chrono::steady_clock::time_point> deadline);
     void Kill();
