@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ScrollView.h"
 #include "GameAssets/Scripts/CoroutinesHolder.h"
 #include "GameAssets/Scripts/Global.h"
@@ -14,9 +15,9 @@
 namespace Kelvarn::inline Tutorials {
 
 /// Puts one button of screen T in focus and is over when the player taps it. A step whose button cannot be
-/// tapped (none, switched off or not interactable) is passed over, and one whose button goes away or stops
-/// taking taps while in focus is over too, so that the player is never left under the dimming with nothing to
-/// tap. A button in a scrolled list is brought into view first.
+/// tapped (none, switched off, not interactable or out of reach below its group) is passed over, and one
+/// whose button goes away or stops taking taps while in focus is over too, so that the player is never left
+/// under the dimming with nothing to tap. A button in a scrolled list is brought into view first.
 template <std::derived_from<ScreenUI> T, class TButton>
 class FocusTutorialStep : public ITutorialStep, public Tracked {
 public:
@@ -50,10 +51,23 @@ protected:
     Ref<T> Screen() const { return screen; }
 
 private:
-    bool CanBeTapped() const { return button && button->Object().IsActive() && IsInteractable(*button); }
+    bool CanBeTapped() const {
+        return button && button->Object().IsActive() && IsInteractable(*button) &&
+               IsOpenToTouch(button->Object());
+    }
 
     static bool IsInteractable(const ButtonUI& target) { return target.Interactable(); }
     static bool IsInteractable(const Engine::Button& target) { return target.IsInteractable(); }
+
+    /// A group above it that lets touches through hides it from the finger: a page's tab that is not shown
+    /// leaves its buttons active, but out of reach.
+    static bool IsOpenToTouch(SceneObject& element) {
+        for (Ref<SceneObject> object = element; object; object = object->Parent()) {
+            const Ref<CanvasGroup> group = object->Find<CanvasGroup>();
+            if (group && !group->BlocksRaycasts()) return false;
+        }
+        return true;
+    }
 
     void OnClick() {
         button->Clicked.Remove(this);

@@ -1,4 +1,5 @@
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "GameAssets/Scripts/Tutorials/FocusOnButtonUITutorialStep.h"
 #include "GameAssets/Scripts/Tutorials/TutorialFlowBase.h"
 #include "GameAssets/Scripts/Tutorials/TutorialSteps.h"
@@ -151,6 +152,10 @@ TEST_F(TutorialFrameworkTest, AStepWithNothingToTapIsPassedOverAndTheFlowGoesOnT
         {"no button", [](DrillUI&) {}, [](DrillUI& drill) { return CellAt(drill.list, 7); }},
         {"switched off", [](DrillUI& drill) { drill.go->Object().SetActive(false); }, &DrillUI::go},
         {"not interactable", [](DrillUI& drill) { drill.go->SetInteractable(false); }, &DrillUI::go},
+        // As a tab that is not shown leaves its cells: last, since the group stays.
+        {"below a group that lets touches through",
+         [](DrillUI& drill) { drill.go->Object().Add<CanvasGroup>()->SetBlocksRaycasts(false); },
+         &DrillUI::go},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
