@@ -50,11 +50,16 @@ void ScrollView::BringIntoView(const Rect& item) {
 }
 
 void ScrollView::BringIntoViewInAll(const Rect& item) {
-    for (Ref<SceneObject> above = item.Object().Parent(); above; above = above->Parent()) {
+    for (const Ref<ScrollView>& view : ListsHolding(item.Object())) view->BringIntoView(item);
+}
+
+std::vector<Ref<ScrollView>> ScrollView::ListsHolding(const SceneObject& object) {
+    std::vector<Ref<ScrollView>> lists;
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
         const Ref<ScrollView> view = above->Find<ScrollView>();
-        if (view && view->IsRunning() && item.Object().IsWithin(view->Content().Object()))
-            view->BringIntoView(item);
+        if (view && view->IsRunning() && object.IsWithin(view->Content().Object())) lists.push_back(view);
     }
+    return lists;
 }
 
 void ScrollView::OnLateFrame() {

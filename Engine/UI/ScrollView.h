@@ -23,6 +23,9 @@ public:
     /// Brings it into view in every running scroll view whose content holds it, the innermost first.
     static void BringIntoViewInAll(const Rect& item);
 
+    /// The running scroll views whose content holds it, the innermost first.
+    static std::vector<Ref<ScrollView>> ListsHolding(const SceneObject& object);
+
 private:
     friend class PointerRouter;
 

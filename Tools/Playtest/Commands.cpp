@@ -7,6 +7,7 @@
 #include "GameAssets/Scripts/Saves/SavesManager.h"
 #include "GameAssets/Scripts/UI/ScreenUI.h"
 #include "Tools/Playtest/CampaignPlayer.h"
+#include "Tools/Playtest/ResidentMemory.h"
 
 namespace Playtest {
 
@@ -19,6 +20,7 @@ constexpr double LongestWait = 1e6;
 constexpr double LongestClockMove = 1e11;
 constexpr int MostCampaignStages = 1000;
 constexpr int MostCampaignAttempts = 200;
+constexpr int MostMonkeyActions = 10'000'000;
 
 /// Each kind's share of all damage, as an object keyed by the kind.
 template <class Number>
@@ -64,6 +66,7 @@ Commands::Handler Commands::Find(std::string_view name) {
         {"key", &Commands::Key},           {"clock", &Commands::Clock}, {"log", &Commands::ReadLog},
         {"shot", &Commands::Shot},         {"stats", &Commands::Stats}, {"screens", &Commands::Screens},
         {"progress", &Commands::Progress}, {"play", &Commands::Play},   {"campaign", &Commands::Campaign},
+        {"monkey", &Commands::RunMonkey},
     };
     for (const auto& [command, handler] : Handlers) {
         if (command == name) return handler;
@@ -180,6 +183,7 @@ void Commands::Stats(Arguments& arguments, Inspector& answer) {
     answer.Write<std::int64_t>("enemies", FindComponents("Enemy").size());
     answer.Write("drawCalls", drawn.drawCalls);
     answer.Write("triangles", drawn.triangles);
+    answer.Write("residentMegabytes", static_cast<float>(ResidentMegabytes()));
 }
 
 void Commands::Play(Arguments& arguments, Inspector& answer) {
@@ -218,6 +222,15 @@ void Commands::Campaign(Arguments& arguments, Inspector& answer) {
         answer.Write<std::int64_t>("plays", outcome.tutorials[i].plays);
     });
     WriteShares(answer, outcome.damage);
+}
+
+void Commands::RunMonkey(Arguments& arguments, Inspector& answer) {
+    const int count = arguments.Count(MostMonkeyActions);
+    arguments.End();
+    if (!monkey) monkey.emplace(*host, seed, errors);
+    const Monkey::Outcome outcome = monkey->Run(count);
+    answer.Write("screensSeen", outcome.screensSeen);
+    if (outcome.fault) throw Refusal(*outcome.fault);
 }
 
 void Commands::OnLogWritten(const LogLine& line) {

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Tools/Playtest/Inspector.h"
+#include "Tools/Playtest/Monkey.h"
 #include "Tools/Playtest/ScriptedHost.h"
 
 namespace Playtest {
@@ -57,13 +58,15 @@ private:
     void Stats(Arguments& arguments, Inspector& answer);
     void Play(Arguments& arguments, Inspector& answer);
     void Campaign(Arguments& arguments, Inspector& answer);
+    void RunMonkey(Arguments& arguments, Inspector& answer);
 
     void OnLogWritten(const Engine::LogLine& line);
 
-    std::optional<ScriptedHost> host;  // Made once the log is being heard.
     std::vector<std::string> lines;
     std::vector<std::string> errors;
+    std::optional<ScriptedHost> host;  // Made once the log is being heard, and gone before what it fills.
     std::uint64_t seed;
+    std::optional<Monkey> monkey;  // Made at its first run; later runs go on with it.
 };
 
 }  // namespace Playtest
