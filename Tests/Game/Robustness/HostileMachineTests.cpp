@@ -1,0 +1,344 @@
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Engine/Resources/JsonReader.h"
+#include "Engine/Storage/Preferences.h"
+#include "Tests/Game/Robustness/RealSaves.h"
+#include "Tests/Support/GameTest.h"
+#include "Tests/Support/VirtualDisplay.h"
+
+namespace Tests {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Not;
+
+fs::path Tool(std::string_view name) {
+    return fs::canonical("/proc/self/exe").replace_filename(name);
+}
+
+/// A game in a process of its own, on a machine that the test sets up in the child before the game starts.
+/// The playtest tool is asked one command at a time; it goes with the test, however that ends.
+class GameProcess {
+public:
+    explicit GameProcess(const std::vector<std::string>& arguments, const std::function<void()>& setUp = {},
+                         const fs::path& errorFile = "/dev/null") {
+        int input[2], output[2];
+        if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
+        child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(errors, STDERR_FILENO);
+            for (const int end : {input[0], input[1], output[0], output[1], errors}) close(end);
+            if (setUp) setUp();
+            std::vector<char*> argv;
+            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        commands = fdopen(input[1], "w");
+        answers = fdopen(output[0], "r");
+    }
+
+    ~GameProcess() { Finish(); }
+
+    /// Its answer, or an empty text once it has gone.
+    std::string Ask(std::string_view command) {
+        std::fprintf(commands, "%.*s\n", static_cast<int>(command.size()), command.data());
+        std::fflush(commands);
+        std::string line;
+        for (int letter; (letter = std::fgetc(answers)) != EOF && letter != '\n';)
+            line += static_cast<char>(letter);
+        return line;
+    }
+
+    /// Ends its input, as a player ends the game, and waits for it. Its exit code, or 128 and the signal.
+    int Finish() {
+        if (child <= 0) return exitCode;
+        std::fclose(commands);
+        std::fclose(answers);
+        int status = 0;
+        waitpid(child, &status, 0);
+        child = 0;
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return exitCode;
+    }
+
+    pid_t Id() const { return child; }
+
+private:
+    pid_t child = 0;
+    std::FILE* commands = nullptr;
+    std::FILE* answers = nullptr;
+    int exitCode = -1;
+};
+
+struct Answer {
+    void Describe(Fields& fields) {
+        fields("ok", ok);
+        fields("error", error);
+        fields("errors", errors);
+        fields("progress", progress);
+    }
+
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> errors;
+    std::string progress;
+};
+
+Answer Read(const std::string& line) {
+    Answer answer;
+    EXPECT_EQ(FromJson(line, answer), std::nullopt) << "an answer that cannot be read: " << line;
+    return answer;
+}
+
+/// The parts of the save that these tests follow.
+struct Progress {
+    void Describe(Fields& fields) {
+        fields("completedLevels", completedLevels);
+        fields("plays", plays);
+        fields("currenciesData", currenciesData);
+    }
+
+    int completedLevels = 0;
+    int plays = 0;
+    SavedCurrencies currenciesData;
+};
+
+Progress ReadProgress(std::string_view text) {
+    Progress progress;
+    EXPECT_EQ(FromJson(text, progress), std::nullopt) << text;
+    return progress;
+}
+
+/// What is stored in the data folder, read as the next start reads it.
+std::string StoredSave(const fs::path& data) {
+    Preferences::Open(data);
+    std::string save = Preferences::GetString(SavesManager::PrefsKey);
+    Preferences::Close();
+    return save;
+}
+
+std::map<fs::path, std::string> FilesIn(const TemporaryFolder& scratch, const fs::path& folder) {
+    std::map<fs::path, std::string> files;
+    for (const auto& file : fs::directory_iterator(folder))
+        files[file.path()] = scratch.Read(file.path().string());
+    return files;
+}
+
+bool HasDamagedFile(const fs::path& folder) {
+    return std::ranges::any_of(fs::directory_iterator(folder), [](const fs::directory_entry& file) {
+        return file.path().filename().string().find("damaged") != std::string::npos;
+    });
+}
+
+/// A player who is eight stages on, stored by a game that ran as usual; the game's data folder is its
+/// "Kelvarn" folder, where the real game looks for it too.
+class HostileMachineTest : public testing::Test {
+protected:
+    HostileMachineTest() {
+        scratch.Write("player.json", RealSaves::MidCampaign);
+        PlaySession(data, "wait 2\n", "--seed 1 --progress " + (scratch.Path() / "player.json").string());
+        before = StoredSave(data);
+    }
+
+    std::vector<std::string> Playtest(std::string_view seed = "1") const {
+        return {Tool("kelvarn-playtest").string(), "--data", data.string(), "--seed", std::string(seed)};
+    }
+
+    /// The lobby's battle page starts the chosen stage for energy, which is saved at once.
+    static void StartAStage(GameProcess& game, std::vector<Answer>& answers) {
+        for (const char* command : {"tap LobbyPageButton.button 2", "wait 0.5",
+                                    "tap BattlePageUI.fightButton", "wait 3", "progress"}) {
+            answers.push_back(Read(game.Ask(command)));
+            EXPECT_TRUE(answers.back().ok) << command << ": " << answers.back().error;
+        }
+    }
+
+    TemporaryFolder scratch;
+    fs::path data = scratch.Path() / "Kelvarn";
+    std::string before;
+};
+
+std::vector<std::string> AllErrors(const std::vector<Answer>& answers) {
+    std::vector<std::string> errors;
+    for (const Answer& answer : answers)
+        errors.insert(errors.end(), answer.errors.begin(), answer.errors.end());
+    return errors;
+}
+
+int EnergyOf(std::string_view save) {
+    return ReadProgress(save).currenciesData.AmountOf(ECurrencyType::Energy);
+}
+
+TEST_F(HostileMachineTest, OnAFullDiskTheGamePlaysOnKeepsWhatWasStoredAndStoresTheRestOnceThereIsRoom) {
+    // The first frame of the write-ahead log is larger than this. It is what a full disk refuses too.
+    const auto fillTheDisk = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const auto refusals = testing::Each(HasSubstr("will be tried again"));
+
+    for (const bool isThereRoomLater : {false, true}) {
+        SCOPED_TRACE(isThereRoomLater ? "room is made while it plays" : "it ends with the disk full");
+        GameProcess game(Playtest(), fillTheDisk);
+        std::vector<Answer> answers = {Read(game.Ask("wait 2"))};
+        StartAStage(game, answers);
+        EXPECT_THAT(AllErrors(answers), AllOf(Not(IsEmpty()), refusals));
+        const std::string played = answers.back().progress;
+        EXPECT_LT(EnergyOf(played), EnergyOf(before));
+
+        if (isThereRoomLater) {
+            const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+            ASSERT_EQ(prlimit(game.Id(), RLIMIT_FSIZE, &unlimited, nullptr), 0);
+            // The stage's end is the next change that is saved, and it takes the energy spent with it.
+            const Answer end = Read(game.Ask("play"));
+            EXPECT_TRUE(end.ok) << end.error;
+            EXPECT_THAT(end.errors, IsEmpty());
+        }
+        EXPECT_EQ(game.Finish(), 0);
+
+        const std::string stored = StoredSave(data);
+        EXPECT_FALSE(HasDamagedFile(data));
+        if (isThereRoomLater) {
+            EXPECT_EQ(ReadProgress(stored).plays, ReadProgress(before).plays + 1);
+            EXPECT_EQ(EnergyOf(stored), EnergyOf(played));
+        } else {
+            EXPECT_TRUE(stored == before);
+        }
+    }
+}
+
+TEST_F(HostileMachineTest, InAReadOnlyDataFolderTheGameReadsTheSaveAndPlaysWithoutChangingIt) {
+    // Root writes past any rights, so the folder is mounted read-only, in a mount space of the game's own.
+    const std::string mountReadOnly =
+        R"(mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && exec "$@")";
+    const char* const unshare = geteuid() == 0 ? "-m" : "-rm";
+    const std::string probe =
+        Format(R"(unshare {0} sh -c '{1}' '{2}' sh -c '! touch "$0/x" 2>/dev/null' '{2}')", unshare,
+               mountReadOnly, data.string());
+    if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "this machine cannot mount a folder read-only";
+
+    std::vector<std::string> arguments = {"unshare", unshare, "sh", "-c", mountReadOnly, data.string()};
+    for (const std::string& argument : Playtest()) arguments.push_back(argument);
+    GameProcess game(arguments);
+    std::vector<Answer> answers = {Read(game.Ask("wait 2")), Read(game.Ask("progress"))};
+    EXPECT_EQ(ReadProgress(answers[1].progress).completedLevels, ReadProgress(before).completedLevels);
+    StartAStage(game, answers);
+    EXPECT_THAT(AllErrors(answers), AllOf(Not(IsEmpty()), testing::Each(HasSubstr("will be tried again"))));
+    EXPECT_LT(EnergyOf(answers.back().progress), EnergyOf(before));
+    EXPECT_EQ(game.Finish(), 0);
+
+    EXPECT_TRUE(StoredSave(data) == before);
+    EXPECT_FALSE(HasDamagedFile(data));
+}
+
+TEST_F(HostileMachineTest, ASecondGameOnTheFolderSaysSoAndTheFirstPlaysOnAndSaves) {
+    GameProcess first(Playtest());
+    ASSERT_TRUE(Read(first.Ask("wait 1")).ok);
+    const auto files = FilesIn(scratch, data);
+
+    // The real game looks for its data where the desktop keeps players' data.
+    const fs::path message = scratch.Path() / "message";
+    GameProcess second(
+        {Tool("kelvarn").string()}, [&] { setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1); }, message);
+    EXPECT_EQ(second.Finish(), EXIT_FAILURE);
+    EXPECT_THAT(
+        scratch.Read(message.string()),
+        AllOf(HasSubstr("Kelvarn cannot run."), HasSubstr("already running"), HasSubstr("Close it first")));
+    GameProcess secondTool(Playtest("2"), {}, message);
+    EXPECT_EQ(secondTool.Finish(), EXIT_FAILURE);
+    EXPECT_THAT(scratch.Read(message.string()), HasSubstr("already running"));
+    EXPECT_TRUE(FilesIn(scratch, data) == files);
+
+    std::vector<Answer> answers;
+    StartAStage(first, answers);
+    EXPECT_THAT(AllErrors(answers), IsEmpty());
+    EXPECT_EQ(first.Finish(), 0);
+    EXPECT_TRUE(StoredSave(data) == answers.back().progress);
+}
+
+TEST_F(HostileMachineTest, WithoutASoundDeviceTheRealGameRunsSilentAndEndsWithItsSaveWhole) {
+    const VirtualDisplay display;
+    const fs::path log = scratch.Path() / "log";
+    GameProcess game(
+        {Tool("kelvarn").string()},
+        [&] {
+            setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1);
+            setenv("ALSOFT_DRIVERS", "none", 1);
+            unsetenv("WAYLAND_DISPLAY");
+            // Under the sanitizers: the desktop's libraries keep memory that the leak checker cannot name,
+            // and the real game has none of the tool's rules for it.
+            const char* const options = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
+        },
+        log);
+    // It is in the lobby once the stage chests have told of the chosen stage.
+    for (int tenth = 0; tenth < 300 && scratch.Read(log.string()).find("Stage: ") == std::string::npos;
+         ++tenth)
+        usleep(100'000);
+    ASSERT_THAT(scratch.Read(log.string()), HasSubstr("Stage: "));
+    kill(game.Id(), SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << scratch.Read(log.string());
+
+    const std::string said = scratch.Read(log.string());
+    EXPECT_THAT(said, HasSubstr("There is no sound device; the game runs silent."));
+    EXPECT_THAT(said, Not(HasSubstr("[error]")));
+    EXPECT_EQ(ReadProgress(StoredSave(data)).completedLevels, ReadProgress(before).completedLevels);
+    EXPECT_EQ(ReadProgress(StoredSave(data)).plays, ReadProgress(before).plays);
+}
+
+/// When the warrior chest of the store was last opened for a video.
+struct WarriorChestOpening {
+    struct Chest {
+        void Describe(Fields& fields) { fields("LastRewardedChestTime", LastRewardedChestTime); }
+        std::int64_t LastRewardedChestTime = 0;
+    };
+    struct Chests {
+        void Describe(Fields& fields) { fields("WarriorChest", WarriorChest); }
+        Chest WarriorChest;
+    };
+
+    void Describe(Fields& fields) { fields("storeChestsData", storeChestsData); }
+    Chests storeChestsData;
+};
+
+TEST(AdLoadsTest, WhenNoVideoEverLoadsTheVideoButtonsShowThatAndPayNothingAndTheGamePlaysOn) {
+    for (const bool doLoadsFail : {false, true}) {
+        SCOPED_TRACE(doLoadsFail ? "every load fails" : "videos load");
+        const TemporaryFolder data, files;
+        files.Write("player.json", RealSaves::MidCampaign);
+        files.Write("Resources/Platform/Settings.yaml", Format("adLoadsFail: {0}", doLoadsFail));
+        // The first video button of the store opens its warrior chest.
+        const std::string commands =
+            Format("wait 8\ntap LobbyPageButton.button 4\nwait 1\ntap RewardedButton.{0} 0\nwait 7\n",
+                   doLoadsFail ? "loadingStateObject" : "readyStateObject");
+        const std::string options =
+            Format("--seed 1 --progress {0}/player.json --resources {0}/Resources", files.Path().string());
+
+        WarriorChestOpening opening;
+        EXPECT_EQ(FromJson(PlaySession(data.Path(), commands, options), opening), std::nullopt);
+        EXPECT_EQ(opening.storeChestsData.WarriorChest.LastRewardedChestTime == 0, doLoadsFail);
+    }
+}
+
+}  // namespace
+
+}  // namespace Tests
