@@ -52,30 +52,17 @@ std::string RunPlaytest(const std::filesystem::path& dataFolder, std::string_vie
     return pipes.Read("out");
 }
 
-namespace {
-
-struct Answer {
-    void Describe(Fields& fields) {
-        fields("ok", ok);
-        fields("error", error);
-        fields("errors", errors);
-        fields("progress", progress);
-    }
-
-    bool ok = false;
-    std::string error;
-    std::vector<std::string> errors;
-    std::string progress;
-};
-
-}  // namespace
+bool IsFullRun() {
+    const char* const full = std::getenv("KELVARN_FULL_RUN");
+    return full && std::string_view(full) == "1";
+}
 
 std::string PlaySession(const std::filesystem::path& dataFolder, std::string commands,
                         std::string_view options) {
     commands += "progress\n";
     std::istringstream lines(RunPlaytest(dataFolder, commands, options));
     std::istringstream sent(commands);
-    Answer answer;
+    PlaytestAnswer answer;
     for (std::string command; std::getline(sent, command);) {
         std::string line;
         EXPECT_TRUE(std::getline(lines, line)) << command << ": no answer";

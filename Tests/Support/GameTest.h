@@ -68,6 +68,25 @@ struct SavedCurrencies {
     std::vector<Amount> currencyDatas;
 };
 
+/// What every answer of the playtest tool holds, and the save for `progress`. A test that reads more derives
+/// from it.
+struct PlaytestAnswer {
+    void Describe(Fields& fields) {
+        fields("ok", ok);
+        fields("error", error);
+        fields("errors", errors);
+        fields("progress", progress);
+    }
+
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> errors;
+    std::string progress;
+};
+
+/// Whether the long runs go at full size (KELVARN_FULL_RUN=1) rather than at the short size that CI runs.
+bool IsFullRun();
+
 /// Runs the commands as a player's session, one answer a command, expecting each to succeed without an
 /// error line, and returns the save that the session leaves.
 std::string PlaySession(const std::filesystem::path& dataFolder, std::string commands,

@@ -88,19 +88,7 @@ private:
     int exitCode = -1;
 };
 
-struct Answer {
-    void Describe(Fields& fields) {
-        fields("ok", ok);
-        fields("error", error);
-        fields("errors", errors);
-        fields("progress", progress);
-    }
-
-    bool ok = false;
-    std::string error;
-    std::vector<std::string> errors;
-    std::string progress;
-};
+using Answer = PlaytestAnswer;
 
 Answer Read(const std::string& line) {
     Answer answer;

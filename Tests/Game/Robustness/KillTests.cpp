@@ -19,11 +19,6 @@ namespace Tests {
 
 namespace {
 
-bool IsFullRun() {
-    const char* const full = std::getenv("KELVARN_FULL_RUN");
-    return full && std::string_view(full) == "1";
-}
-
 /// What the purchases change in the save, as far as the checks read it.
 struct Progress {
     struct Level {
@@ -389,17 +384,7 @@ std::vector<Purchase> Purchases() {
 }
 
 /// A save as the tool answers it, checked against the chain's first save.
-struct Answered {
-    bool ok = false;
-    std::vector<std::string> errors;
-    std::string progress;
-
-    void Describe(Fields& fields) {
-        fields("ok", ok);
-        fields("errors", errors);
-        fields("progress", progress);
-    }
-};
+using Answered = PlaytestAnswer;
 
 std::optional<Answered> Read(const std::optional<std::string>& line) {
     if (!line) return std::nullopt;

@@ -26,11 +26,6 @@ namespace Tests {
 
 namespace {
 
-bool IsFullRun() {
-    const char* const full = std::getenv("KELVARN_FULL_RUN");
-    return full && std::string_view(full) == "1";
-}
-
 int StagesToPlay() {
     return IsFullRun() ? 50 : 6;
 }
@@ -58,16 +53,7 @@ constexpr std::string_view Save =
     R"({"isFirstLevelCompleted":true,"completedLevels":2,"lastNewTurretUsed":true,
  "tutorialsData":{"completedTutorials":[0,1,2,3,4,5,6,7,8,9,10,11,12]}})";
 
-struct Answer {
-    void Describe(Fields& fields) {
-        fields("ok", ok);
-        fields("error", error);
-        fields("errors", errors);
-    }
-    bool ok = false;
-    std::string error;
-    std::vector<std::string> errors;
-};
+using Answer = PlaytestAnswer;
 
 struct Cleared : Answer {
     void Describe(Fields& fields) {

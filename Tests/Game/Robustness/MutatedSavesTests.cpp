@@ -43,7 +43,7 @@ constexpr std::string_view Commands =
 
 const char* const BaseSaves[] = {RealSaves::NewPlayer, RealSaves::MidCampaign, RealSaves::RichPlayer};
 
-struct Answer {
+struct Answer : PlaytestAnswer {
     struct Screen {
         void Describe(Fields& fields) { fields("class", className); }
         std::string className;
@@ -58,20 +58,13 @@ struct Answer {
     };
 
     void Describe(Fields& fields) {
-        fields("ok", ok);
-        fields("error", error);
-        fields("errors", errors);
+        PlaytestAnswer::Describe(fields);
         fields("screens", screens);
         fields("components", battlePages);
-        fields("progress", progress);
     }
 
-    bool ok = false;
-    std::string error;
-    std::vector<std::string> errors;
     std::vector<Screen> screens;
     std::vector<BattlePage> battlePages;
-    std::string progress;
 };
 
 /// What became of one mutated save.
@@ -87,11 +80,6 @@ struct Outcome {
 
 fs::path PlaytestTool() {
     return fs::canonical("/proc/self/exe").replace_filename("kelvarn-playtest");
-}
-
-bool IsFullRun() {
-    const char* const full = std::getenv("KELVARN_FULL_RUN");
-    return full && std::string_view(full) == "1";
 }
 
 /// Plays the save in a game of its own, and notes every way in which it went wrong.

@@ -17,20 +17,13 @@ using testing::Not;
 using testing::StartsWith;
 
 /// What the tool answers to `monkey`, as far as these tests read it.
-struct Answer {
+struct Answer : PlaytestAnswer {
     void Describe(Fields& fields) {
-        fields("ok", ok);
-        fields("error", error);
-        fields("errors", errors);
+        PlaytestAnswer::Describe(fields);
         fields("screensSeen", screensSeen);
-        fields("progress", progress);
     }
 
-    bool ok = false;
-    std::string error;
-    std::vector<std::string> errors;
     std::vector<std::string> screensSeen;
-    std::string progress;
 };
 
 std::vector<Answer> Answers(const std::string& lines) {
