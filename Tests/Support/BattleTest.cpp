@@ -232,6 +232,14 @@ const CardConfig& BattleTest::Card(std::string_view name) {
     return *Asset::Load<CardConfig>(Format("Cards.{0}", name));
 }
 
+void BattleTest::StartEmptyStage() {
+    SetWaves("[{Type: ChangeInterval, Interval: 1000}, {Type: Spawn, EnemyType: Normal1, Amount: 2}]");
+    StartStage();
+    RunUntil([] { return !LiveEnemies().empty(); });
+    for (const Ref<Enemy>& enemy : LiveEnemies()) enemy->DieOnFail();
+    host.RunFrames();
+}
+
 std::vector<Ref<Enemy>> BattleTest::LiveEnemies() {
     std::vector<Ref<Enemy>> live;
     for (const Ref<Enemy>& enemy : Objects<Enemy>::GetList()) {

@@ -42,6 +42,10 @@ protected:
     /// Starts the game and runs until the stage's first frame has passed.
     void StartStage(std::string_view progress = {});
 
+    /// Starts a stage that goes on with nobody on the field: its waves bring one grunt, which is taken away
+    /// at once, and then wait long for the next.
+    void StartEmptyStage();
+
     /// An enemy of a kind of Battle.yaml (Grunt, Walker, Spitter, Brute, Boss) that the stage does not wait
     /// for.
     static Ref<Enemy> Place(std::string_view kind, Vec3 position);
@@ -55,6 +59,10 @@ protected:
 
     static HeroController& Hero() { return *HeroController::Current(); }
     static std::vector<Ref<Enemy>> LiveEnemies();
+
+    /// The health that the enemy has lost.
+    static float Lost(const Enemy& enemy) { return enemy.MaxHealth() - enemy.Health(); }
+    static float Lost(const Ref<Enemy>& enemy) { return Lost(*enemy); }
 
 private:
     std::string waves = "[{Type: Spawn, EnemyType: Normal1, Amount: 1}]";

@@ -21,8 +21,6 @@ protected:
         bullet->Penetrations = 1;
         return bullet;
     }
-
-    static float Lost(const Ref<Enemy>& enemy) { return enemy->MaxHealth() - enemy->Health(); }
 };
 
 TEST_F(BulletTest, APiercingBulletWeakensWithEachEnemyAndEndsAtTheLast) {

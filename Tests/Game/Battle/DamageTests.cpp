@@ -35,8 +35,6 @@ ToFire: {id: 7, title: Weak, icon: Sprites/Icons/Gem.svg, health: 10000, fireRat
         }
         return shown;
     }
-
-    static float Lost(const Enemy& enemy) { return enemy.MaxHealth() - enemy.Health(); }
 };
 
 TEST_F(DamageTest, AWeaknessMultipliesTheHitAndColoursItsNumber) {

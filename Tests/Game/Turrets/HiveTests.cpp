@@ -148,8 +148,6 @@ children:
         }
     }
 
-    static float Lost(const Ref<Enemy>& enemy) { return enemy->MaxHealth() - enemy->Health(); }
-
     double built = 0;
 };
 

@@ -47,16 +47,6 @@ Gun: {type: ShootingTurretDamage, floatValue: 2, tier: 1, icon: Sprites/Icons/Ge
 Rocket: {type: RocketLauncherDamage, floatValue: 2, tier: 1, icon: Sprites/Icons/Gem.svg})");
     }
 
-    /// A stage that goes on with nobody on the field: its waves bring one grunt, which is taken away at
-    /// once, and then wait long for the next.
-    void StartEmptyStage() {
-        SetWaves("[{Type: ChangeInterval, Interval: 1000}, {Type: Spawn, EnemyType: Normal1, Amount: 2}]");
-        StartStage();
-        RunUntil([] { return !LiveEnemies().empty(); });
-        for (const Ref<Enemy>& enemy : LiveEnemies()) enemy->DieOnFail();
-        host.RunFrames();
-    }
-
     Ref<Turret> BuildInhibitor(std::size_t slot = 2) { return Build(Card("Build"), slot); }
 
     static std::vector<Ref<SlowDownField>> Fields() {
@@ -71,7 +61,6 @@ Rocket: {type: RocketLauncherDamage, floatValue: 2, tier: 1, icon: Sprites/Icons
         });
     }
 
-    static float Lost(const Enemy& enemy) { return enemy.MaxHealth() - enemy.Health(); }
     static float Speed(const Enemy& enemy) { return enemy.Object().Find<NavigationAgent>()->Speed(); }
 };
 

@@ -49,24 +49,12 @@ Gun: {type: ShootingTurretDamage, floatValue: 2, tier: 1, icon: Sprites/Icons/Ge
 Frost: {type: InhibitorDamage, floatValue: 2, tier: 1, icon: Sprites/Icons/Gem.svg})");
     }
 
-    /// A stage that goes on with nobody on the field: its waves bring one grunt, which is taken away at
-    /// once, and then wait long for the next.
-    void StartEmptyStage() {
-        SetWaves("[{Type: ChangeInterval, Interval: 1000}, {Type: Spawn, EnemyType: Normal1, Amount: 2}]");
-        StartStage();
-        RunUntil([] { return !LiveEnemies().empty(); });
-        for (const Ref<Enemy>& enemy : LiveEnemies()) enemy->DieOnFail();
-        host.RunFrames();
-    }
-
     Ref<Turret> BuildLauncher() { return Build(Card("Build"), 2); }
 
     static std::vector<Ref<Missle>> Rockets() { return Scene::World().FindAllInChildren<Missle>(); }
     static std::vector<Ref<SmallMissle>> SmallRockets() {
         return Scene::World().FindAllInChildren<SmallMissle>();
     }
-
-    static float Lost(const Enemy& enemy) { return enemy.MaxHealth() - enemy.Health(); }
 
     static bool IsFlying(const Component& projectile) {
         return Named(projectile.Object(), "Look").IsActiveSelf();
