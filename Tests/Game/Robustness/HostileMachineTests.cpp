@@ -1,16 +1,13 @@
 #include <csignal>
-#include <cstdio>
-#include <fstream>
-#include <functional>
+#include <cstdlib>
+#include <map>
 
-#include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Engine/Resources/JsonReader.h"
 #include "Engine/Storage/Preferences.h"
+#include "Tests/Game/Robustness/PlaytestProcess.h"
 #include "Tests/Game/Robustness/RealSaves.h"
 #include "Tests/Support/GameTest.h"
 #include "Tests/Support/VirtualDisplay.h"
@@ -22,77 +19,19 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Not;
 
-fs::path Tool(std::string_view name) {
-    return fs::canonical("/proc/self/exe").replace_filename(name);
-}
-
-/// A game in a process of its own, on a machine that the test sets up in the child before the game starts.
-/// The playtest tool is asked one command at a time; it goes with the test, however that ends.
-class GameProcess {
-public:
-    explicit GameProcess(const std::vector<std::string>& arguments, const std::function<void()>& setUp = {},
-                         const fs::path& errorFile = "/dev/null") {
-        int input[2], output[2];
-        if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
-        child = fork();
-        if (child == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(input[0], STDIN_FILENO);
-            dup2(output[1], STDOUT_FILENO);
-            const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(errors, STDERR_FILENO);
-            for (const int end : {input[0], input[1], output[0], output[1], errors}) close(end);
-            if (setUp) setUp();
-            std::vector<char*> argv;
-            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        close(input[0]);
-        close(output[1]);
-        commands = fdopen(input[1], "w");
-        answers = fdopen(output[0], "r");
-    }
-
-    ~GameProcess() { Finish(); }
-
-    /// Its answer, or an empty text once it has gone.
-    std::string Ask(std::string_view command) {
-        std::fprintf(commands, "%.*s\n", static_cast<int>(command.size()), command.data());
-        std::fflush(commands);
-        std::string line;
-        for (int letter; (letter = std::fgetc(answers)) != EOF && letter != '\n';)
-            line += static_cast<char>(letter);
-        return line;
-    }
-
-    /// Ends its input, as a player ends the game, and waits for it. Its exit code, or 128 and the signal.
-    int Finish() {
-        if (child <= 0) return exitCode;
-        std::fclose(commands);
-        std::fclose(answers);
-        int status = 0;
-        waitpid(child, &status, 0);
-        child = 0;
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return exitCode;
-    }
-
-    pid_t Id() const { return child; }
-
-private:
-    pid_t child = 0;
-    std::FILE* commands = nullptr;
-    std::FILE* answers = nullptr;
-    int exitCode = -1;
-};
+/// Where the error output of a game goes that no test reads.
+constexpr const char* Nowhere = "/dev/null";
 
 using Answer = PlaytestAnswer;
 
-Answer Read(const std::string& line) {
+/// The answer, or one that is not ok once the game has gone.
+Answer Read(const std::optional<std::string>& line) {
     Answer answer;
-    EXPECT_EQ(FromJson(line, answer), std::nullopt) << "an answer that cannot be read: " << line;
+    if (!line) {
+        ADD_FAILURE() << "the game has ended";
+        return answer;
+    }
+    EXPECT_EQ(FromJson(*line, answer), std::nullopt) << "an answer that cannot be read: " << *line;
     return answer;
 }
 
@@ -147,11 +86,12 @@ protected:
     }
 
     std::vector<std::string> Playtest(std::string_view seed = "1") const {
-        return {Tool("kelvarn-playtest").string(), "--data", data.string(), "--seed", std::string(seed)};
+        return {PlaytestProcess::Program("kelvarn-playtest").string(), "--data", data.string(), "--seed",
+                std::string(seed)};
     }
 
     /// The lobby's battle page starts the chosen stage for energy, which is saved at once.
-    static void StartAStage(GameProcess& game, std::vector<Answer>& answers) {
+    static void StartAStage(PlaytestProcess& game, std::vector<Answer>& answers) {
         for (const char* command : {"tap LobbyPageButton.button 2", "wait 0.5",
                                     "tap BattlePageUI.fightButton", "wait 3", "progress"}) {
             answers.push_back(Read(game.Ask(command)));
@@ -186,7 +126,7 @@ TEST_F(HostileMachineTest, OnAFullDiskTheGamePlaysOnKeepsWhatWasStoredAndStoresT
 
     for (const bool isThereRoomLater : {false, true}) {
         SCOPED_TRACE(isThereRoomLater ? "room is made while it plays" : "it ends with the disk full");
-        GameProcess game(Playtest(), fillTheDisk);
+        PlaytestProcess game(Playtest(), {.setUp = fillTheDisk, .errors = Nowhere});
         std::vector<Answer> answers = {Read(game.Ask("wait 2"))};
         StartAStage(game, answers);
         EXPECT_THAT(AllErrors(answers), AllOf(Not(IsEmpty()), refusals));
@@ -226,7 +166,7 @@ TEST_F(HostileMachineTest, InAReadOnlyDataFolderTheGameReadsTheSaveAndPlaysWitho
 
     std::vector<std::string> arguments = {"unshare", unshare, "sh", "-c", mountReadOnly, data.string()};
     for (const std::string& argument : Playtest()) arguments.push_back(argument);
-    GameProcess game(arguments);
+    PlaytestProcess game(arguments, {.errors = Nowhere});
     std::vector<Answer> answers = {Read(game.Ask("wait 2")), Read(game.Ask("progress"))};
     EXPECT_EQ(ReadProgress(answers[1].progress).completedLevels, ReadProgress(before).completedLevels);
     StartAStage(game, answers);
@@ -239,19 +179,20 @@ TEST_F(HostileMachineTest, InAReadOnlyDataFolderTheGameReadsTheSaveAndPlaysWitho
 }
 
 TEST_F(HostileMachineTest, ASecondGameOnTheFolderSaysSoAndTheFirstPlaysOnAndSaves) {
-    GameProcess first(Playtest());
+    PlaytestProcess first(Playtest(), {.errors = Nowhere});
     ASSERT_TRUE(Read(first.Ask("wait 1")).ok);
     const auto files = FilesIn(scratch, data);
 
     // The real game looks for its data where the desktop keeps players' data.
     const fs::path message = scratch.Path() / "message";
-    GameProcess second(
-        {Tool("kelvarn").string()}, [&] { setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1); }, message);
+    PlaytestProcess second(
+        {PlaytestProcess::Program("kelvarn").string()},
+        {.setUp = [&] { setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1); }, .errors = message});
     EXPECT_EQ(second.Finish(), EXIT_FAILURE);
     EXPECT_THAT(
         scratch.Read(message.string()),
         AllOf(HasSubstr("Kelvarn cannot run."), HasSubstr("already running"), HasSubstr("Close it first")));
-    GameProcess secondTool(Playtest("2"), {}, message);
+    PlaytestProcess secondTool(Playtest("2"), {.errors = message});
     EXPECT_EQ(secondTool.Finish(), EXIT_FAILURE);
     EXPECT_THAT(scratch.Read(message.string()), HasSubstr("already running"));
     EXPECT_TRUE(FilesIn(scratch, data) == files);
@@ -266,18 +207,17 @@ TEST_F(HostileMachineTest, ASecondGameOnTheFolderSaysSoAndTheFirstPlaysOnAndSave
 TEST_F(HostileMachineTest, WithoutASoundDeviceTheRealGameRunsSilentAndEndsWithItsSaveWhole) {
     const VirtualDisplay display;
     const fs::path log = scratch.Path() / "log";
-    GameProcess game(
-        {Tool("kelvarn").string()},
-        [&] {
-            setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1);
-            setenv("ALSOFT_DRIVERS", "none", 1);
-            unsetenv("WAYLAND_DISPLAY");
-            // Under the sanitizers: the desktop's libraries keep memory that the leak checker cannot name,
-            // and the real game has none of the tool's rules for it.
-            const char* const options = std::getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
-        },
-        log);
+    const auto silentDesktop = [&] {
+        setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        // Under the sanitizers: the desktop's libraries keep memory that the leak checker cannot name,
+        // and the real game has none of the tool's rules for it.
+        const char* const options = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
+    };
+    PlaytestProcess game({PlaytestProcess::Program("kelvarn").string()},
+                         {.setUp = silentDesktop, .errors = log});
     // It is in the lobby once the stage chests have told of the chosen stage.
     for (int tenth = 0; tenth < 300 && scratch.Read(log.string()).find("Stage: ") == std::string::npos;
          ++tenth)

@@ -3,12 +3,12 @@
 #include <cerrno>
 #include <fstream>
 #include <thread>
-#include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,37 +31,60 @@ bool WriteAll(int descriptor, std::string_view text) {
 
 }  // namespace
 
-PlaytestProcess::PlaytestProcess(const std::filesystem::path& dataFolder, std::string_view options) {
+PlaytestProcess::PlaytestProcess(const std::vector<std::string>& arguments, const Setting& setting) {
     int toChild[2];
     int fromChild[2];
-    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "no pipe";
+    if (arguments.empty() || pipe2(toChild, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no program, or no pipe";
         return;
     }
-    const std::string tool =
-        std::filesystem::canonical("/proc/self/exe").replace_filename("kelvarn-playtest").string();
-    const std::string command =
-        "exec '" + tool + "' --data '" + dataFolder.string() + "' " + std::string(options);
+    if (pipe2(fromChild, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe";
+        close(toChild[0]);
+        close(toChild[1]);
+        return;
+    }
+    // The child only starts the program; all that it needs is made before the fork.
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
 
     child = fork();
     if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(toChild[0], STDIN_FILENO);
         dup2(fromChild[1], STDOUT_FILENO);
-        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        if (!setting.errors.empty()) {
+            const int errors = open(setting.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (errors >= 0) dup2(errors, STDERR_FILENO);
+        }
+        if (setting.setUp) setting.setUp();
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(toChild[0]);
     close(fromChild[1]);
     input = toChild[1];
     output = fromChild[0];
+    if (child < 0) ADD_FAILURE() << "no process";
     // A child that is gone must not take this process with it.
     signal(SIGPIPE, SIG_IGN);
 }
+
+PlaytestProcess::PlaytestProcess(const std::filesystem::path& dataFolder, std::string_view options)
+    : PlaytestProcess(std::vector<std::string>{"/bin/sh", "-c",
+                                               "exec '" + Program("kelvarn-playtest").string() +
+                                                   "' --data '" + dataFolder.string() + "' " +
+                                                   std::string(options)}) {}
 
 PlaytestProcess::~PlaytestProcess() {
     Kill();
     if (input >= 0) close(input);
     if (output >= 0) close(output);
+}
+
+std::filesystem::path PlaytestProcess::Program(std::string_view name) {
+    return std::filesystem::canonical("/proc/self/exe").replace_filename(name);
 }
 
 std::optional<std::string> PlaytestProcess::Ask(std::string_view command) {
@@ -81,10 +104,13 @@ std::optional<std::string> PlaytestProcess::AskAndKill(std::string_view command,
 }
 
 int PlaytestProcess::Finish() {
-    close(std::exchange(input, -1));
-    int status = -1;
-    if (child >= 0) waitpid(std::exchange(child, -1), &status, 0);
-    return status;
+    if (input >= 0) close(std::exchange(input, -1));
+    if (child >= 0) {
+        int status = 0;
+        waitpid(std::exchange(child, -1), &status, 0);
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return exitCode;
 }
 
 double PlaytestProcess::ResidentMegabytes() const {
