@@ -60,7 +60,7 @@ void Rect::SetAnchorArea(const Area& shares) {
 
 void Rect::InvalidateLayout() {
     mustPlaceChildren = true;
-    for (Rect* above = parent.Get(); above; above = above->parent.Get()) above->hasWorkBelow = true;
+    Enqueue();
     InvalidateSize();
 }
 
@@ -74,11 +74,14 @@ void Rect::InvalidateSize() {
 }
 
 void Rect::OnPlaceInHierarchyChanged() {
-    InvalidateParent();
+    if (parent && parent->group) parent->InvalidateLayout();
     // An object that only gathers widgets gets a rectangle too, so that no template has to say so.
     const Ref<SceneObject> holder = Object().Parent();
     parent = holder ? &static_cast<Rect&>(holder->FindOrAdd(TypeOf<Rect>())) : nullptr;
-    InvalidateParent();
+    // The old parent's queue may still hold it; that one passes it over. An object that is switched off
+    // waits for OnEnable, which a copy gets once it is in a scene.
+    isQueued = false;
+    if (Object().IsActive()) InvalidateParent();
 
     // At once, since a script may give the object a position in the world before the next layout.
     if (parent && parent->hasBeenPlaced && !IsPlacedByGroup()) PlaceByAnchor();
@@ -89,8 +92,24 @@ void Rect::OnEnable() {
     InvalidateParent();
 }
 
+void Rect::OnDisable() {
+    // Its siblings keep to their anchors whether it is there or not.
+    if (parent && parent->group) parent->InvalidateLayout();
+}
+
 void Rect::InvalidateParent() {
-    if (parent) parent->InvalidateLayout();
+    if (!parent) return;
+    if (parent->group) return parent->InvalidateLayout();
+    mustBePlaced = true;
+    Enqueue();
+}
+
+void Rect::Enqueue() {
+    // A parent that places all its children anyway needs only to be reached itself.
+    for (Rect* rect = this; rect->parent && !rect->isQueued; rect = rect->parent.Get()) {
+        rect->isQueued = true;
+        if (!rect->parent->mustPlaceChildren) rect->parent->queued.emplace_back(rect);
+    }
 }
 
 bool Rect::IsPlacedByGroup() const {
@@ -117,6 +136,8 @@ void Rect::Place(const Area& slot) {
 
     mustPlaceChildren |= std::exchange(size, newSize) != newSize;
     hasBeenPlaced = true;
+    mustBePlaced = false;
+    ++placeCount;
     GetTransform().SetOrigin(Vec3(room.Place(size, Anchor()).At(Pivot()), 0));
 }
 
@@ -126,20 +147,49 @@ void Rect::PlaceByAnchor() {
 }
 
 void Rect::UpdateLayout() {
-    if (!mustPlaceChildren && !hasWorkBelow) return;
-    const bool isPlacing = std::exchange(mustPlaceChildren, false);
-    hasWorkBelow = false;
-    layoutCount += isPlacing;
+    // The queue keeps its room from frame to frame.
+    std::vector<Ref<Rect>> waiting;
+    waiting.swap(queued);
+    for (const Ref<Rect>& child : waiting) {
+        if (child && child->parent.Get() == this) child->isQueued = false;
+    }
+    if (std::exchange(mustPlaceChildren, false)) {
+        PlaceAllChildren();
+    } else {
+        PlaceQueuedChildren(waiting);
+    }
+    if (queued.empty()) {
+        waiting.clear();
+        queued.swap(waiting);
+    }
+}
 
+void Rect::PlaceAllChildren() {
+    ++layoutCount;
     // The children of a group that is switched off stay where it left them.
-    if (isPlacing && group && group->IsRunning()) group->PlaceChildren();
+    if (group && group->IsRunning()) group->PlaceChildren();
     for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
         SceneObject& object = Object().Child(i);
-        const Ref<Rect> child = object.IsActive() ? object.Find<Rect>() : nullptr;
+        const Ref<Rect> child = object.Find<Rect>();
         if (!child) continue;
-        if (isPlacing && !child->IsPlacedByGroup()) child->PlaceByAnchor();
+        child->isQueued = false;
+        if (!object.IsActive()) continue;
+        if (!child->IsPlacedByGroup()) child->PlaceByAnchor();
         child->UpdateLayout();
     }
+}
+
+void Rect::PlaceQueuedChildren(const std::vector<Ref<Rect>>& waiting) {
+    bool hasPlaced = false;
+    for (const Ref<Rect>& child : waiting) {
+        if (!child || child->parent.Get() != this || !child->Object().IsActive()) continue;
+        if (child->mustBePlaced && !child->IsPlacedByGroup()) {
+            child->PlaceByAnchor();
+            hasPlaced = true;
+        }
+        child->UpdateLayout();
+    }
+    layoutCount += hasPlaced;
 }
 
 void Widget::OnPlaceInHierarchyChanged() {

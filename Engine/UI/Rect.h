@@ -53,8 +53,11 @@ public:
     /// Has it placed again if its size depends on its content.
     void InvalidateSize();
 
-    /// How many times any rectangle has placed its children.
+    /// How many times any rectangle has placed its children, all or some of them.
     static std::size_t LayoutCount() { return layoutCount; }
+
+    /// How many times any rectangle has taken a place.
+    static std::size_t PlaceCount() { return placeCount; }
 
 private:
     friend class Canvas;
@@ -63,9 +66,14 @@ private:
 
     void OnPlaceInHierarchyChanged() override;
     void OnEnable() override;
-    void OnDisable() override { InvalidateParent(); }
+    void OnDisable() override;
 
+    /// Has it placed again. A group places all its children together; a child that keeps to its anchor
+    /// takes its place alone.
     void InvalidateParent();
+
+    /// Lets the rectangles above know that it has work, so that layout reaches it.
+    void Enqueue();
     bool IsPlacedByGroup() const;
 
     /// Its size when nothing makes it larger.
@@ -76,8 +84,11 @@ private:
     void Place(const Area& slot);
     void PlaceByAnchor();
     void UpdateLayout();
+    void PlaceAllChildren();
+    void PlaceQueuedChildren(const std::vector<Ref<Rect>>& waiting);
 
     static inline std::size_t layoutCount = 0;
+    static inline std::size_t placeCount = 0;
 
     std::array<Length, 2> lengths;
     Alignment anchor = Alignment::Center;  // The side or corner of its room that it keeps to.
@@ -90,9 +101,11 @@ private:
     Ref<LayoutGroup> group;
     Ref<IMeasurable> content;
     std::vector<Graphic*> graphics;  // The enabled ones on this object, in the order of drawing.
+    std::vector<Ref<Rect>> queued;   // The children that have work, or work below them.
     bool hasBeenPlaced = false;
-    bool mustPlaceChildren = true;
-    bool hasWorkBelow = false;
+    bool mustPlaceChildren = true;  // All of them, as its room or its group has changed.
+    bool mustBePlaced = false;      // By its anchor, as something of its own has changed.
+    bool isQueued = false;          // In the parent's queue.
 };
 
 /// Base of the components that need a Rect on their object, and bring one that fills the parent.
