@@ -39,10 +39,6 @@ void SceneObject::Destroy() {
     Lifecycle::Destroy(*this);
 }
 
-void SceneObject::DestroyChildren() {
-    for (const std::unique_ptr<SceneObject>& child : children) child->Destroy();
-}
-
 void SceneObject::DestroyAfter(float seconds) {
     Lifecycle::DestroyAfter(*this, seconds);
 }

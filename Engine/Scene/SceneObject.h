@@ -51,7 +51,6 @@ public:
 
     /// Destruction happens late in the frame; until then the object is whole.
     void Destroy();
-    void DestroyChildren();
 
     /// In game time. Of several destructions the earliest wins.
     void DestroyAfter(float seconds);
