@@ -17,6 +17,10 @@ public:
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
+    /// Whether no group at or above the object lets touches through it: a tab that is not shown keeps its
+    /// buttons active, but out of a finger's reach.
+    static bool LetsTouchesReach(SceneObject& object);
+
     /// When it is not, the standard buttons below it ignore touches.
     bool IsInteractable() const { return isInteractable; }
     void SetInteractable(bool value) { isInteractable = value; }

@@ -53,21 +53,11 @@ protected:
 private:
     bool CanBeTapped() const {
         return button && button->Object().IsActive() && IsInteractable(*button) &&
-               IsOpenToTouch(button->Object());
+               CanvasGroup::LetsTouchesReach(button->Object());
     }
 
     static bool IsInteractable(const ButtonUI& target) { return target.Interactable(); }
     static bool IsInteractable(const Engine::Button& target) { return target.IsInteractable(); }
-
-    /// A group above it that lets touches through hides it from the finger: a page's tab that is not shown
-    /// leaves its buttons active, but out of reach.
-    static bool IsOpenToTouch(SceneObject& element) {
-        for (Ref<SceneObject> object = element; object; object = object->Parent()) {
-            const Ref<CanvasGroup> group = object->Find<CanvasGroup>();
-            if (group && !group->BlocksRaycasts()) return false;
-        }
-        return true;
-    }
 
     void OnClick() {
         button->Clicked.Remove(this);

@@ -85,6 +85,19 @@ TEST_F(PointerTest, TheTopmostGraphicThatTakesTouchesGetsThem) {
     EXPECT_THAT(TakeNotes(), ElementsAre("Under down", "exit", "up"));
 }
 
+TEST_F(PointerTest, AGroupThatLetsTouchesThroughKeepsEverythingBelowItOutOfReach) {
+    const Ref<SceneObject> canvas = CreateCanvas(
+        "[{name: Tab, CanvasGroup: {}, children: [{name: Cell, children: [{name: Key, use: Key}]}]}]");
+    SceneObject& key = Named(canvas, "Key");
+    EXPECT_TRUE(CanvasGroup::LetsTouchesReach(key));
+
+    Named(canvas, "Tab").Find<CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_FALSE(CanvasGroup::LetsTouchesReach(key));
+    EXPECT_FALSE(CanvasGroup::LetsTouchesReach(Named(canvas, "Tab")));
+    Tap(middle);
+    EXPECT_THAT(TakeNotes(), IsEmpty()) << "as the canvas hit test finds";
+}
+
 TEST_F(PointerTest, TheStandardButtonClicksOnlyWhileInteractableAndMayDestroyItself) {
     const auto canvas = CreateCanvas(
         "[{CanvasGroup: {isInteractable: false}, children: [{Button: {}, Image: {takesPointer: true}}]}]");
