@@ -68,6 +68,30 @@ struct SavedCurrencies {
     std::vector<Amount> currencyDatas;
 };
 
+/// A level of a turret kind (by `ID`) or of an equipment slot (by `ItemType`) in a save's text.
+struct SavedLevel {
+    void Describe(Fields& fields) {
+        fields("ID", ID);
+        fields("ItemType", ItemType);
+        fields("Level", Level);
+    }
+    int ID = 0;
+    int ItemType = 0;
+    int Level = 0;
+};
+
+/// The save's "turretsData".
+struct SavedTurrets {
+    void Describe(Fields& fields) { fields("turrets", turrets); }
+    std::vector<SavedLevel> turrets;
+};
+
+/// The save's "inventorySlotLevelData".
+struct SavedSlotLevels {
+    void Describe(Fields& fields) { fields("SlotLevelDatas", SlotLevelDatas); }
+    std::vector<SavedLevel> SlotLevelDatas;
+};
+
 /// What every answer of the playtest tool holds, and the save for `progress`. A test that reads more derives
 /// from it.
 struct PlaytestAnswer {

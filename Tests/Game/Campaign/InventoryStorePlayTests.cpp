@@ -31,18 +31,6 @@ struct Progress {
         std::vector<Item> inStockItems;
         std::vector<Item> equippedItems;
     };
-    struct SlotLevel {
-        void Describe(Fields& fields) {
-            fields("ItemType", ItemType);
-            fields("Level", Level);
-        }
-        int ItemType = 0;
-        int Level = 0;
-    };
-    struct SlotLevels {
-        void Describe(Fields& fields) { fields("SlotLevelDatas", SlotLevelDatas); }
-        std::vector<SlotLevel> SlotLevelDatas;
-    };
     struct Chip {
         void Describe(Fields& fields) {
             fields("ID", ID);
@@ -127,7 +115,7 @@ struct Progress {
 
     SavedCurrencies currenciesData;
     Inventory inventoryData;
-    SlotLevels inventorySlotLevelData;
+    SavedSlotLevels inventorySlotLevelData;
     Blueprints inventoryBlueprintsData;
     Blueprints turretsBlueprintsData;
     Chips chipsData;

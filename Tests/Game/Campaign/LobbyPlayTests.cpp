@@ -10,18 +10,6 @@ namespace {
 
 /// What the lobby's features keep in the save, as far as this test reads it.
 struct Progress {
-    struct Turret {
-        void Describe(Fields& fields) {
-            fields("ID", ID);
-            fields("Level", Level);
-        }
-        int ID = 0;
-        int Level = 0;
-    };
-    struct Turrets {
-        void Describe(Fields& fields) { fields("turrets", turrets); }
-        std::vector<Turret> turrets;
-    };
     struct Talents {
         void Describe(Fields& fields) { fields("purchasedTalents", purchasedTalents); }
         int purchasedTalents = 0;
@@ -63,7 +51,7 @@ struct Progress {
 
     int completedLevels = 0;
     SavedCurrencies currenciesData;
-    Turrets turretsData;
+    SavedTurrets turretsData;
     Talents talentsData;
     Chests stagesChestsData;
     Quests dailyQuestsData;

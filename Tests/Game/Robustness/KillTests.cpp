@@ -21,24 +21,7 @@ namespace {
 
 /// What the purchases change in the save, as far as the checks read it.
 struct Progress {
-    struct Level {
-        void Describe(Fields& fields) {
-            fields("ID", ID);
-            fields("ItemType", ItemType);
-            fields("Level", Level);
-        }
-        int ID = 0;
-        int ItemType = 0;
-        int Level = 0;
-    };
-    struct Turrets {
-        void Describe(Fields& fields) { fields("turrets", turrets); }
-        std::vector<Level> turrets;
-    };
-    struct Slots {
-        void Describe(Fields& fields) { fields("SlotLevelDatas", SlotLevelDatas); }
-        std::vector<Level> SlotLevelDatas;
-    };
+    using Level = SavedLevel;
     struct Blueprint {
         void Describe(Fields& fields) {
             fields("key", key);
@@ -125,9 +108,9 @@ struct Progress {
     }
 
     SavedCurrencies currenciesData;
-    Turrets turretsData;
+    SavedTurrets turretsData;
     Blueprints turretsBlueprintsData;
-    Slots inventorySlotLevelData;
+    SavedSlotLevels inventorySlotLevelData;
     Blueprints inventoryBlueprintsData;
     Inventory inventoryData;
     Chips chipsData;

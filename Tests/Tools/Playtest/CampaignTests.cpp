@@ -64,18 +64,7 @@ struct Answer {
 
 /// The parts of the save that show what was played and what was spent.
 struct Progress {
-    struct Level {
-        void Describe(Fields& fields) { fields("Level", Level); }
-        int Level = 0;
-    };
-    struct Turrets {
-        void Describe(Fields& fields) { fields("turrets", turrets); }
-        std::vector<Level> turrets;
-    };
-    struct Slots {
-        void Describe(Fields& fields) { fields("SlotLevelDatas", SlotLevelDatas); }
-        std::vector<Level> SlotLevelDatas;
-    };
+    using Level = SavedLevel;
     struct Talents {
         void Describe(Fields& fields) { fields("purchasedTalents", purchasedTalents); }
         int purchasedTalents = 0;
@@ -100,8 +89,8 @@ struct Progress {
     int completedLevels = 0;
     int plays = 0;
     SavedCurrencies currenciesData;
-    Turrets turretsData;
-    Slots inventorySlotLevelData;
+    SavedTurrets turretsData;
+    SavedSlotLevels inventorySlotLevelData;
     Talents talentsData;
 };
 
