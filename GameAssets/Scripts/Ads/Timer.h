@@ -6,9 +6,9 @@
 namespace Kelvarn {
 
 /// Fires once after so many seconds of game time.
-class Timer final : public Tracked, public IUpdatable {
+class Timer final : public Tracked, public IUpdatable, public std::enable_shared_from_this<Timer> {
 public:
-    /// A running timer, which lives until it has fired even if the caller does not keep it.
+    /// A running timer. While it runs it keeps itself alive, so the caller need not keep it.
     static std::shared_ptr<Timer> Create(float duration, Callback<> onTimerEnd);
 
     explicit Timer(float interval) : interval(interval) {}
@@ -23,7 +23,7 @@ public:
 private:
     float timer = 0;
     float interval;
-    std::shared_ptr<Timer> selfUntilStopped;
+    std::shared_ptr<Timer> selfWhileRunning;
 };
 
 }  // namespace Kelvarn

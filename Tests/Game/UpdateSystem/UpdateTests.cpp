@@ -53,13 +53,23 @@ TEST_F(UpdateTest, ATimerFiresOnceInGameTimeUnlessItStartsItselfAgain) {
                            repeating.Start();
                        }};
     repeating.Start();
+    // Nobody keeps this one either, but it goes on as long as it starts itself again.
+    std::weak_ptr<Timer> restarting;
+    restarting = Timer::Create(0.4f, {Forever, [&] {
+                                          Note("unkept again");
+                                          restarting.lock()->Start();
+                                      }});
 
     Time::SetScale(0);
     RunFor(1);
     Time::SetScale(1);
     RunFor(1.1);
-    EXPECT_THAT(TakeNotes(), ElementsAre("again", "once", "again", "again"));
+    // Ticked once a frame, which it would not be if the restart had registered it twice.
+    EXPECT_THAT(TakeNotes(), ElementsAre("again", "unkept again", "once", "again", "unkept again", "again"));
     EXPECT_TRUE(unkept.expired());
+    ASSERT_FALSE(restarting.expired());
+    restarting.lock()->Stop();
+    EXPECT_TRUE(restarting.expired());
 }
 
 TEST_F(UpdateTest, DeferredCallsOutliveTheirCallerButNotTheirOwner) {
