@@ -43,8 +43,9 @@ void GameController::SelectLevel(int levelNumber) {
 
 void GameController::SelectMode(bool isElite) {
     isEliteMode = isElite;
+    selectedLevelNumber = Global::SavesManager().NextLevelOf(isEliteMode);
     UpdateSkybox();
-    SelectLevel(Global::SavesManager().NextLevelOf(isEliteMode));
+    LevelSelected.Raise();
 }
 
 void GameController::LaunchCurrentLevel() {
