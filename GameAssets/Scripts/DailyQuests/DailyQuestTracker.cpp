@@ -17,6 +17,11 @@ void DailyQuestTracker::TrackQuest(const DailyQuestConfig& quest) {
 }
 
 void DailyQuestTracker::Stop() {
+    // A completed quest stopped counting when it was completed.
+    if (!data->IsCompleted()) StopCounting();
+}
+
+void DailyQuestTracker::StopCounting() {
     eventTracker->EventFired.Remove(this);
     eventTracker->Stop();
 }
@@ -39,7 +44,7 @@ void DailyQuestTracker::OnEventFired(int amount) {
     data->AddProgress(std::min(amount, Saturated(std::int64_t{config->Target()} - data->Progress())));
     if (data->Progress() >= config->Target()) {
         data->Complete();
-        Stop();
+        StopCounting();
         EventBus::DailyQuestCompleted.Raise(*config);
     }
     EventBus::DailyQuestsProgressChanged.Raise();

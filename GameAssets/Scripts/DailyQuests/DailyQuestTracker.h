@@ -23,6 +23,7 @@ public:
 
 private:
     void OnEventFired(int amount);
+    void StopCounting();
 
     Ref<const DailyQuestConfig> config;
     std::shared_ptr<DailyQuestProgressData> data;

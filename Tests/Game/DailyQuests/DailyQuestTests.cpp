@@ -53,6 +53,16 @@ TEST_F(DailyQuestTest, ARewardIsPaidOnlyWhenEarnedAndOnlyOnce) {
     EXPECT_FALSE(quests.HasNotClaimedReward());
 }
 
+TEST_F(DailyQuestTest, AQuestStopsCountingWhenItIsCompleted) {
+    Start();
+    EventBus::LevelCompleted.Raise(1);
+    const std::size_t counting = EventBase::CountAllListeners();
+    EventBus::LevelCompleted.Raise(1);
+    ASSERT_TRUE(Quest("Win")->IsReadyToClaim());
+    // Its counter has left the bus, and the quest its counter.
+    EXPECT_EQ(EventBase::CountAllListeners(), counting - 2);
+}
+
 TEST_F(DailyQuestTest, ARerollStartsOverAndTheOldCountersFallSilent) {
     Start();
     EventBus::LevelCompleted.Raise(1);
