@@ -199,8 +199,9 @@ void Laser::Burn(Vec3 start, Vec3 direction, float tickDamage, bool isCritical) 
                                                       Global::GeneralParameters()->EnemiesLayer());
     for (const Hit& hit : hits) {
         const Ref<Enemy> enemy = hit.collider->Object().Find<Enemy>();
-        if (enemy && !enemy->IsDead())
-            DamageHelper::DealDamage(*this, *enemy, hit.point, tickDamage, isCritical);
+        if (!enemy || enemy->IsDead()) continue;
+        DamageHelper::DealDamage(*this, *enemy, hit.point, tickDamage, isCritical);
+        if (hitVFX) hitVFX.Create({.position = hit.point});
     }
 }
 

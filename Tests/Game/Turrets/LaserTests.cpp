@@ -36,7 +36,8 @@ initialCards: [Battle.Card, Battle.Card, Battle.Card])");
 Laser: {config: Kinds.Laser, states: [Look], destroyVFX: Wreck, beamDuration: 1, interval: 1, fireRate: 0.35,
         subLasersAngle: 30, sweepAngle: 40, laser: Main, laserReflection: Reflection, laserSubLaser1: Left,
         laserSubLaser2: Right, laserSweepLaser1: Sweep1, laserSweepLaser2: Sweep2, firePivots: [Head/Muzzle],
-        rotationPivots: [Head], startShotSound: LaserStart, loopSound: LaserLoop, endShotSound: LaserEnd}
+        rotationPivots: [Head], startShotSound: LaserStart, loopSound: LaserLoop, endShotSound: LaserEnd,
+        hitVFX: Battle/Burn}
 children:
   - {name: Look}
   - {name: Head, position: [0, 0.6, 0], children: [{name: Muzzle, position: [0, 0.025, 0.5]}]}
@@ -47,6 +48,7 @@ children:
   - {name: Sweep1, BeamEffect: {sprite: Sprites/Effects/Glow.svg}}
   - {name: Sweep2, BeamEffect: {sprite: Sprites/Effects/Glow.svg}}
   - {name: Wreck, active: false})");
+        Write("Battle/Burn", "name: Burn");
         Write("Battle/Wall", "BoxCollider: {layer: LaserWalls, size: [0.2, 2, 3], center: [0, 1, 0]}");
         Write("Cards", R"(
 Build: {type: BuildLaser, isBuilding: true, tier: 1, turret: Kinds.Laser, icon: Sprites/Icons/Gem.svg}
@@ -161,6 +163,27 @@ TEST_F(LaserTest, ItBurnsWhatIsOnTheBeamOnlyOnTicksWhileTheBeamIsOn) {
     EXPECT_FLOAT_EQ(Taken(*target), 60);
     EXPECT_FLOAT_EQ(Taken(*behind), 60);
     EXPECT_FLOAT_EQ(Taken(*aside), 0);
+}
+
+TEST_F(LaserTest, EachTickMarksWhereTheBeamBurnsEachEnemy) {
+    StartWithTarget();
+    const Ref<Enemy> behind = Place("Brute", {SlotX, 0, 1.5f});
+    ThroughBeam();
+    // The marks are objects of their own in the stage.
+    std::vector<Vec3> marks;
+    const SceneObject& stage = Scene::Active().Object();
+    for (std::size_t i = 0; i < stage.ChildCount(); ++i) {
+        if (stage.Child(i).Name() == "Burn") marks.push_back(stage.Child(i).GetTransform().Position());
+    }
+    ASSERT_EQ(marks.size(), 6u);
+    for (const Ref<Enemy>& enemy : {target, behind}) {
+        EXPECT_EQ(std::ranges::count_if(marks,
+                                        [&](Vec3 mark) {
+                                            return std::abs(mark.x - SlotX) < 0.01f &&
+                                                   glm::distance(mark, enemy->Position()) < 1;
+                                        }),
+                  3);
+    }
 }
 
 TEST_F(LaserTest, EachTickRollsOneCriticalHitForEveryoneItBurns) {
