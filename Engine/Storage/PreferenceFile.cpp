@@ -58,9 +58,9 @@ PreferenceFile::Values PreferenceFile::Load() {
     return {};
 }
 
-bool PreferenceFile::Store(const Values& values, const Keys& keys) {
+std::optional<std::string> PreferenceFile::Store(const Values& values, const Keys& keys) {
     isDamagedFileInTheWay = isDamagedFileInTheWay && !MoveDamagedFileAside();
-    if (isDamagedFileInTheWay) return false;
+    if (isDamagedFileInTheWay) return "the file it was stored in is damaged and cannot be moved aside";
 
     try {
         if (!writer) Connect();
@@ -70,12 +70,12 @@ bool PreferenceFile::Store(const Values& values, const Keys& keys) {
                        values.at(key));
         }
         writer->database.Execute("COMMIT");
-        return true;
+        return std::nullopt;
     } catch (const DatabaseError& error) {
         // Closing takes the transaction back, and the next try starts from what is really on the disk.
         writer.reset();
         Log::Error("Saving to {0} failed and will be tried again: {1}.", file.string(), error.what());
-        return false;
+        return error.what();
     }
 }
 

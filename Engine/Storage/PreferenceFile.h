@@ -27,8 +27,9 @@ public:
     /// StorageUnavailable for a file that cannot be read now but may be whole: going on would replace it.
     Values Load();
 
-    /// Stores the values of those keys, all or none. Logs an error and returns false when that is refused.
-    bool Store(const Values& values, const Keys& keys);
+    /// Stores the values of those keys, all or none. When that is refused, it logs an error and returns the
+    /// reason, in words for the player.
+    std::optional<std::string> Store(const Values& values, const Keys& keys);
 
     /// Makes what has been stored survive a power loss too.
     void Sync();

@@ -41,13 +41,19 @@ void CommitUnlessBatched() {
     Store& store = TheStore();
     if (store.openBatches > 0 || !std::exchange(store.isFlushWanted, false) || !store.file) return;
 
-    if (!store.unstoredKeys.empty() && store.file->Store(store.values, store.unstoredKeys)) {
-        store.unstoredKeys.clear();
+    if (!store.unstoredKeys.empty()) {
+        if (const std::optional<std::string> refusal = store.file->Store(store.values, store.unstoredKeys)) {
+            StoringRefused.Raise(*refusal);
+        } else {
+            store.unstoredKeys.clear();
+        }
     }
     if (std::exchange(store.isSyncWanted, false)) store.file->Sync();
 }
 
 }  // namespace
+
+constinit Event<std::string_view> StoringRefused;
 
 void Open(const std::filesystem::path& dataFolder) {
     auto file = std::make_unique<PreferenceFile>(dataFolder);

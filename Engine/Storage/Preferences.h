@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Storage/FolderLock.h"
 
 /// Texts and whole numbers by key that outlast the process. Reading always gives the value last set, whether
@@ -32,6 +33,9 @@ void SetInt(std::string_view key, int value);
 /// Stores everything that has been set: at once, or within a Batch at its end. A write that is refused is
 /// logged, leaves the stored data as it was, and is tried again by the next flush.
 void Flush();
+
+/// Raised at each refused write, with the reason in words for the player.
+extern constinit Event<std::string_view> StoringRefused;
 
 /// Flushes and waits until the disk has it. For losing focus; too slow for every frame.
 void Sync();

@@ -180,16 +180,20 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheStoredDataWholeAndTheNextFlushTriesAga
     EXPECT_EQ(Preferences::GetInt("coins"), 10);
     EXPECT_FALSE(Preferences::Has("goods"));
 
+    Preferences::StoringRefused.Add(Forever, [](std::string_view reason) { Note(std::string(reason)); });
     failToStore();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will be tried again")));
+    EXPECT_THAT(TakeNotes(), ElementsAre(HasSubstr("error")));
     EXPECT_EQ(Preferences::GetInt("coins"), 5);
     Preferences::Flush();
+    EXPECT_THAT(TakeNotes(), IsEmpty());
     Reopen();
     EXPECT_EQ(Preferences::GetInt("coins"), 5);
     EXPECT_EQ(Preferences::GetString("goods").size(), 100'000u);
 }
 
 TEST_F(PreferencesTest, AReadOnlyFolderIsReadAndWrittenOnceThatIsAllowed) {
+    Preferences::StoringRefused.Add(Forever, [](std::string_view reason) { Note(std::string(reason)); });
     for (const bool wasKilled : {true, false}) {
         SCOPED_TRACE(wasKilled ? "with a write-ahead log left over" : "after a clean exit");
         RunAndKill([&] {
@@ -202,6 +206,7 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsReadAndWrittenOnceThatIsAllowed) {
             EXPECT_EQ(Preferences::GetInt("coins"), 10);
             Store("coins", 5);
             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will be tried again")));
+            EXPECT_THAT(TakeNotes(), ElementsAre(HasSubstr("error")));
         }
         Reopen();
         EXPECT_EQ(Preferences::GetInt("coins"), 5);
