@@ -34,6 +34,19 @@ std::filesystem::path FolderFrom(char* path) {
     return owned.get();
 }
 
+/// The first refusal is told over the window too, for a player who sees no terminal; later ones are only
+/// logged.
+void TellOfUnstoredProgress(const Window& window, const char* name, std::string_view reason) {
+    Preferences::StoringRefused.Remove(window);
+    window.ShowMessage(Format("{0} cannot save", name),
+                       // A sentence a line, since some desktops do not wrap the text of a box.
+                       Format("{0} cannot store your progress in {1}: {2}.\n\n"
+                              "The game plays on and keeps your progress in memory.\n"
+                              "It stores it as soon as it can.\n"
+                              "Until then, closing the game loses the progress since.",
+                              name, Preferences::DataFolder().string(), reason));
+}
+
 void RunFrames(Window& window) {
     Clock::time_point lastStart = Clock::now();
     Clock::time_point due = lastStart;
@@ -64,13 +77,22 @@ int Run(const char* name, FunctionRef<void()> start) {
         Input::FocusChanged.Add(Forever, [](bool hasFocus) {
             if (!hasFocus) Preferences::Sync();
         });
+        Preferences::StoringRefused.Add(*window, [&window = *window, name](std::string_view reason) {
+            TellOfUnstoredProgress(window, name, reason);
+        });
 
         start();
         RunFrames(*window);
+        // The game does not play on from here, so a refusal now is only logged.
+        Preferences::StoringRefused.Remove(*window);
         Preferences::Close();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s cannot run. %s\n", name, error.what());
+        const std::string said = Format("{0} cannot run. {1}", name, error.what());
+        std::fprintf(stderr, "%s\n", said.c_str());
+        // The same words for a player who started the game from a menu and sees no terminal.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Format("{0} cannot run", name).c_str(), said.c_str(),
+                                 nullptr);
         return EXIT_FAILURE;
     }
 }

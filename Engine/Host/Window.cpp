@@ -100,6 +100,10 @@ bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+void Window::ShowMessage(const std::string& title, const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window);
+}
+
 void Window::MeasureDisplay() {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);

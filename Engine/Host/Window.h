@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Engine/Core/Tracked.h"
 #include "Engine/Rendering/Renderer.h"
 
 struct SDL_Window;
@@ -18,7 +19,7 @@ public:
 };
 
 /// The game's window and the graphics context in it.
-class Window {
+class Window : public Tracked {
 public:
     /// Portrait, resizable, and as high as sits well on the desktop. Throws GraphicsUnavailable.
     static std::unique_ptr<Window> OnDesktop(const char* title);
@@ -37,6 +38,10 @@ public:
     void Present();
 
     bool IsMinimized() const;
+
+    /// A box of the desktop's own over the window, for a player who sees no terminal. It waits until the
+    /// player closes it; where the desktop has no such box, it does nothing.
+    void ShowMessage(const std::string& title, const std::string& text) const;
 
 private:
     Window() = default;

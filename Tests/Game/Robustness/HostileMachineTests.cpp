@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include <sys/resource.h>
@@ -75,6 +76,29 @@ bool HasDamagedFile(const fs::path& folder) {
     });
 }
 
+/// The first frame of the write-ahead log is larger than this. It is what a full disk refuses too.
+void FillTheDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+/// Whether it comes true within half a minute.
+bool Eventually(const std::function<bool()>& isTrue) {
+    for (int tenth = 0; tenth < 300; ++tenth) {
+        if (isTrue()) return true;
+        usleep(100'000);
+    }
+    return isTrue();
+}
+
+int CountOf(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 /// A player who is eight stages on, stored by a game that ran as usual; the game's data folder is its
 /// "Kelvarn" folder, where the real game looks for it too.
 class HostileMachineTest : public testing::Test {
@@ -99,6 +123,23 @@ protected:
         }
     }
 
+    /// In the child, before the real game starts: as a player starts it from a menu of the virtual desktop,
+    /// silent, with its data folder in the scratch folder.
+    void StartedFromTheDesktop() const {
+        setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        // Under the sanitizers: the desktop's libraries keep memory that the leak checker cannot name,
+        // and the real game has none of the tool's rules for it.
+        const char* const options = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
+    }
+
+    /// It is in the lobby once the stage chests have told of the chosen stage.
+    bool IsInTheLobby(const fs::path& log) const {
+        return scratch.Read(log.string()).find("Stage: ") != std::string::npos;
+    }
+
     TemporaryFolder scratch;
     fs::path data = scratch.Path() / "Kelvarn";
     std::string before;
@@ -116,17 +157,11 @@ int EnergyOf(std::string_view save) {
 }
 
 TEST_F(HostileMachineTest, OnAFullDiskTheGamePlaysOnKeepsWhatWasStoredAndStoresTheRestOnceThereIsRoom) {
-    // The first frame of the write-ahead log is larger than this. It is what a full disk refuses too.
-    const auto fillTheDisk = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1024, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    };
     const auto refusals = testing::Each(HasSubstr("will be tried again"));
 
     for (const bool isThereRoomLater : {false, true}) {
         SCOPED_TRACE(isThereRoomLater ? "room is made while it plays" : "it ends with the disk full");
-        PlaytestProcess game(Playtest(), {.setUp = fillTheDisk, .errors = Nowhere});
+        PlaytestProcess game(Playtest(), {.setUp = FillTheDisk, .errors = Nowhere});
         std::vector<Answer> answers = {Read(game.Ask("wait 2"))};
         StartAStage(game, answers);
         EXPECT_THAT(AllErrors(answers), AllOf(Not(IsEmpty()), refusals));
@@ -183,15 +218,18 @@ TEST_F(HostileMachineTest, ASecondGameOnTheFolderSaysSoAndTheFirstPlaysOnAndSave
     ASSERT_TRUE(Read(first.Ask("wait 1")).ok);
     const auto files = FilesIn(scratch, data);
 
-    // The real game looks for its data where the desktop keeps players' data.
+    // The real game looks for its data where the desktop keeps players' data. It says why it stops in a box
+    // too, and waits until the player has closed it.
+    const VirtualDisplay display;
     const fs::path message = scratch.Path() / "message";
-    PlaytestProcess second(
-        {PlaytestProcess::Program("kelvarn").string()},
-        {.setUp = [&] { setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1); }, .errors = message});
-    EXPECT_EQ(second.Finish(), EXIT_FAILURE);
+    PlaytestProcess second({PlaytestProcess::Program("kelvarn").string()},
+                           {.setUp = [&] { StartedFromTheDesktop(); }, .errors = message});
+    ASSERT_TRUE(Eventually([] { return VirtualDisplay::IsShowing("Kelvarn cannot run"); }));
     EXPECT_THAT(
         scratch.Read(message.string()),
         AllOf(HasSubstr("Kelvarn cannot run."), HasSubstr("already running"), HasSubstr("Close it first")));
+    VirtualDisplay::PressKey("Kelvarn cannot run", "Return");
+    EXPECT_EQ(second.Finish(), EXIT_FAILURE);
     PlaytestProcess secondTool(Playtest("2"), {.errors = message});
     EXPECT_EQ(secondTool.Finish(), EXIT_FAILURE);
     EXPECT_THAT(scratch.Read(message.string()), HasSubstr("already running"));
@@ -207,22 +245,9 @@ TEST_F(HostileMachineTest, ASecondGameOnTheFolderSaysSoAndTheFirstPlaysOnAndSave
 TEST_F(HostileMachineTest, WithoutASoundDeviceTheRealGameRunsSilentAndEndsWithItsSaveWhole) {
     const VirtualDisplay display;
     const fs::path log = scratch.Path() / "log";
-    const auto silentDesktop = [&] {
-        setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1);
-        setenv("ALSOFT_DRIVERS", "none", 1);
-        unsetenv("WAYLAND_DISPLAY");
-        // Under the sanitizers: the desktop's libraries keep memory that the leak checker cannot name,
-        // and the real game has none of the tool's rules for it.
-        const char* const options = std::getenv("ASAN_OPTIONS");
-        setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
-    };
     PlaytestProcess game({PlaytestProcess::Program("kelvarn").string()},
-                         {.setUp = silentDesktop, .errors = log});
-    // It is in the lobby once the stage chests have told of the chosen stage.
-    for (int tenth = 0; tenth < 300 && scratch.Read(log.string()).find("Stage: ") == std::string::npos;
-         ++tenth)
-        usleep(100'000);
-    ASSERT_THAT(scratch.Read(log.string()), HasSubstr("Stage: "));
+                         {.setUp = [&] { StartedFromTheDesktop(); }, .errors = log});
+    ASSERT_TRUE(Eventually([&] { return IsInTheLobby(log); })) << scratch.Read(log.string());
     kill(game.Id(), SIGTERM);
     EXPECT_EQ(game.Finish(), 0) << scratch.Read(log.string());
 
@@ -231,6 +256,38 @@ TEST_F(HostileMachineTest, WithoutASoundDeviceTheRealGameRunsSilentAndEndsWithIt
     EXPECT_THAT(said, Not(HasSubstr("[error]")));
     EXPECT_EQ(ReadProgress(StoredSave(data)).completedLevels, ReadProgress(before).completedLevels);
     EXPECT_EQ(ReadProgress(StoredSave(data)).plays, ReadProgress(before).plays);
+}
+
+TEST_F(HostileMachineTest, OnAFullDiskTheRealGameTellsThePlayerOnceAndPlaysOn) {
+    const VirtualDisplay display;
+    const fs::path log = scratch.Path() / "log";
+    const std::string box = "Kelvarn cannot save";
+    const std::string_view refusal = "will be tried again";
+    const auto startedOnAFullDisk = [&] {
+        FillTheDisk();
+        StartedFromTheDesktop();
+    };
+    PlaytestProcess game({PlaytestProcess::Program("kelvarn").string()},
+                         {.setUp = startedOnAFullDisk, .errors = log});
+    // The lobby stores what it changes on its way in, which the disk refuses.
+    ASSERT_TRUE(Eventually([&] { return VirtualDisplay::IsShowing(box); })) << scratch.Read(log.string());
+    EXPECT_EQ(CountOf(scratch.Read(log.string()), refusal), 1);
+    VirtualDisplay::PressKey(box, "Return");
+    ASSERT_TRUE(Eventually([&] { return IsInTheLobby(log); })) << scratch.Read(log.string());
+
+    // Turning to another program stores again. The disk refuses that too, and now it is only logged.
+    VirtualDisplay::Drive("^Kelvarn$", "windowfocus --sync %1");
+    VirtualDisplay::FocusDesktop();
+    EXPECT_TRUE(Eventually([&] { return CountOf(scratch.Read(log.string()), refusal) >= 2; }));
+    usleep(500'000);
+    EXPECT_FALSE(VirtualDisplay::IsShowing(box));
+    // A box shown by mistake would hold the game.
+    VirtualDisplay::PressKey(box, "Return");
+
+    kill(game.Id(), SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << scratch.Read(log.string());
+    EXPECT_TRUE(StoredSave(data) == before);
+    EXPECT_FALSE(HasDamagedFile(data));
 }
 
 /// When the warrior chest of the store was last opened for a video.
