@@ -40,6 +40,9 @@ struct Area {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
+    bool Contains(const Area& other) const {
+        return other.min.x >= min.x && other.max.x <= max.x && other.min.y >= min.y && other.max.y <= max.y;
+    }
     Area Intersection(const Area& other) const {
         return {glm::max(min, other.min), glm::min(max, other.max)};
     }

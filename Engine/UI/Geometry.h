@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Math.h"
 
@@ -41,6 +43,15 @@ struct Insets {
         return {min, glm::max(min, area.max - Vec2(sides[2], sides[1]))};
     }
 };
+
+/// The upright area about four corners, each first converted to a point of the plane wanted.
+template <class Convert>
+Area AreaAbout(const std::array<Vec3, 4>& corners, Convert convert) {
+    Area area{convert(corners[0]), convert(corners[0])};
+    for (const Vec3& corner : corners)
+        area = {glm::min(area.min, convert(corner)), glm::max(area.max, convert(corner))};
+    return area;
+}
 
 void DescribeValue(Fields& fields, Length& length);
 void DescribeValue(Fields& fields, Insets& insets);

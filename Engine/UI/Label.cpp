@@ -75,6 +75,11 @@ void Label::Draw(QuadList& quads, float opacity) const {
     DrawLayer(quads, current, Layer::Face, opacity * GetColor().a);
 }
 
+Area Label::TextArea() const {
+    return AreaAbout(QuadList::CornersOf(BlockOf(LayoutIn(GetRect().Size())), GetTransform().Matrix()),
+                     [](Vec3 corner) { return Vec2(corner); });
+}
+
 const TextStyle* Label::Style() const {
     const TextStyle* const chosen = (style ? style : DefaultStyle()).Get();
     return chosen && chosen->font && chosen->font->IsUsable() ? chosen : nullptr;
@@ -97,11 +102,15 @@ const Label::Layout& Label::LayoutIn(Vec2 room) const {
     }
 }
 
+Area Label::BlockOf(const Layout& current) const {
+    return GetRect().LocalArea().Place(current.text.Size() * current.size, SharesOf(alignment));
+}
+
 void Label::DrawLayer(QuadList& quads, const Layout& current, Layer layer, float opacity) const {
     const TextStyle& look = *Style();
     const ShapedText& shaped = current.text;
     const Vec2 shares = SharesOf(alignment);
-    const Area block = GetRect().LocalArea().Place(shaped.Size() * current.size, shares);
+    const Area block = BlockOf(current);
     const float pixelsPerUnit = PixelsPerUnit();
     const Mat4& space = GetTransform().Matrix();
 

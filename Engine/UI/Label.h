@@ -32,6 +32,9 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string value);
 
+    /// The upright area in world space that its lines take, as it is laid out now.
+    Area TextArea() const;
+
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
 
@@ -50,6 +53,8 @@ private:
     const TextStyle* Style() const;
     ShapedText Shape(float atSize, float width) const;
     const Layout& LayoutIn(Vec2 room) const;
+    /// Where the lines of a layout stand in its own space.
+    Area BlockOf(const Layout& current) const;
     void DrawLayer(QuadList& quads, const Layout& layout, Layer layer, float opacity) const;
 
     std::string text;

@@ -10,14 +10,6 @@ namespace {
 
 const ComponentRegistration<Rect> registration;
 
-template <class Convert>
-Area AreaAbout(const QuadList::Corners& corners, Convert convert) {
-    Area area{convert(corners[0]), convert(corners[0])};
-    for (const Vec3& corner : corners)
-        area = {glm::min(area.min, convert(corner)), glm::max(area.max, convert(corner))};
-    return area;
-}
-
 }  // namespace
 
 void Rect::Describe(Fields& fields) {
@@ -35,6 +27,14 @@ Area Rect::WorldArea() const {
 Area Rect::AreaIn(const Transform& space) const {
     return AreaAbout(QuadList::CornersOf(LocalArea(), GetTransform().Matrix()),
                      [&](Vec3 corner) { return Vec2(space.ToLocal(corner)); });
+}
+
+bool Rect::Overlaps(const Area& worldArea) const {
+    // Two rectangles meet unless an edge of one of them parts them: those of the upright area are tried in
+    // world space, this one's own in its space.
+    const Area inOwnSpace = AreaAbout(QuadList::CornersOf(worldArea),
+                                      [&](Vec3 corner) { return Vec2(GetTransform().ToLocal(corner)); });
+    return !WorldArea().Intersection(worldArea).IsEmpty() && !LocalArea().Intersection(inOwnSpace).IsEmpty();
 }
 
 bool Rect::Contains(Vec2 worldPoint) const {

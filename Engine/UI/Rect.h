@@ -36,6 +36,8 @@ public:
     /// The upright area about it in world space, or in the space of another transform.
     Area WorldArea() const;
     Area AreaIn(const Transform& space) const;
+    /// Whether any of it lies inside an upright area of world space, however it is turned.
+    bool Overlaps(const Area& worldArea) const;
     bool Contains(Vec2 worldPoint) const;
 
     void SetLength(Direction direction, float units);

@@ -70,6 +70,25 @@ TEST_F(GraphicTest, ALabelIsCentredOutlinedAndShrinksToFit) {
     EXPECT_NEAR(Covered(Green).max.x, 91, 3);
 }
 
+TEST_F(GraphicTest, ALabelTellsWhereItsLinesStandInItsRectangle) {
+    Write("Style", "{font: Fonts/Play-Bold.ttf}");
+    const auto canvas = CreateCanvas(R"(
+      - {Rect: {size: [800, 400]}, Label: {text: HHH, size: 100, alignment: Left, color: "#ff0000", style: Style}})");
+    const Label& label = *canvas->FindInChildren<Label>();
+    const Area text = label.TextArea();
+    EXPECT_FLOAT_EQ(text.min.x, 140);
+    EXPECT_FLOAT_EQ(text.Size().x, label.PreferredWidth());
+    EXPECT_FLOAT_EQ(text.Size().y, 100 * ShapedText::LineHeight);
+    EXPECT_FLOAT_EQ(text.Center().y, 960);
+
+    // The letters are drawn inside it; the picture is a tenth of the canvas, and counts from the top.
+    const Area face = Covered(Red);
+    EXPECT_GE(face.min.x, text.min.x / 10 - 1);
+    EXPECT_LE(face.max.x, text.max.x / 10 + 1);
+    EXPECT_GE(face.min.y, (1920 - text.max.y) / 10 - 1);
+    EXPECT_LE(face.max.y, (1920 - text.min.y) / 10 + 1);
+}
+
 TEST_F(GraphicTest, PicturesComeBackAfterTheAtlasHasStartedOver) {
     resources.Write("Square.svg",
                     R"(<svg width="100" height="100"><rect width="100" height="100" fill="#f00"/></svg>)");

@@ -47,6 +47,15 @@ TEST_F(LayoutTest, APositionInTheWorldHoldsThroughCreationAndANewParent) {
     EXPECT_EQ(AreaOf("Hint"), "90 190 110 210");
 }
 
+TEST_F(LayoutTest, ATurnedRectangleMeetsOnlyTheAreasThatReachItself) {
+    canvas = CreateCanvas("[{name: Bar, Rect: {size: [400, 40]}, rotation: [0, 0, 45]}]");
+    const Rect& bar = *Named(canvas, "Bar").Find<Rect>();
+    // About its middle at 540, 960 it runs up to the right; upright, it would reach 156 every way.
+    EXPECT_TRUE(bar.Overlaps({{660, 1080}, {680, 1100}}));
+    EXPECT_FALSE(bar.Overlaps({{660, 820}, {680, 840}}));
+    EXPECT_FALSE(bar.Overlaps({{700, 1120}, {720, 1140}}));
+}
+
 TEST_F(LayoutTest, ARowSharesItsLeftoverAndFollowsItsChildren) {
     canvas = CreateCanvas(R"(
       - name: Row
