@@ -45,6 +45,7 @@ TutorialUIElement::TutorialUIElement(ScreenUI& screen, SceneObject& uiElement, b
     arrow = parameters->TutorialArrowPrefab().Create({.parent = Ref<SceneObject>(uiElement)});
     if (invertArrow) arrow->Invert();
     arrow->GetTransform().SetPosition(uiElement.GetTransform().Position());
+    arrow->StandClearOfText(screen.Object());
 }
 
 void TutorialUIElement::Dispose() {
